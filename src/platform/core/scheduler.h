@@ -1,0 +1,27 @@
+// The frame loop's timing, shared by both backends: after each rendered frame, wait for the next update
+// instant, then run 1 to 4 updates of 1/rate s; a backlog beyond 4 is dropped. While suspended (focus lost)
+// nothing is due, and on resuming the count starts from that moment: no catch-up burst.
+#pragma once
+
+#include <cstdint>
+
+class UpdateScheduler {
+public:
+    static constexpr int32_t MaxUpdatesPerPass = 4;
+
+    void SetRate(int32_t updatesPerSecond, int64_t nowMicros);
+    void Suspend();
+    void Resume(int64_t nowMicros);
+    bool Suspended() const { return suspended_; }
+
+    // The instant at which the next update falls due (for sleeping until then).
+    int64_t NextUpdateAt() const { return nextAt_; }
+    // How many updates to run now (0 to MaxUpdatesPerPass); advances the schedule past them and drops any
+    // further backlog.
+    int32_t TakeDueUpdates(int64_t nowMicros);
+
+private:
+    int64_t periodMicros_ = 1000000 / 60;
+    int64_t nextAt_ = 0;
+    bool suspended_ = false;
+};
