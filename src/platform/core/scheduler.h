@@ -21,7 +21,12 @@ public:
     int32_t TakeDueUpdates(int64_t nowMicros);
 
 private:
-    int64_t periodMicros_ = 1000000 / 60;
+    // The update instants are originAt_ + k / rate seconds, worked out exactly so the rate does not drift.
+    int64_t InstantOf(int64_t index) const;
+
+    int32_t rate_ = 60;
+    int64_t originAt_ = 0;
+    int64_t nextIndex_ = 0;   // the index k of the next update due
     int64_t nextAt_ = 0;
     bool suspended_ = false;
 };

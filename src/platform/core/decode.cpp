@@ -1,0 +1,175 @@
+// Pictures through stb_image (PNG and JPEG only), sounds through libsndfile's virtual I/O, so that files and
+// memory take the same path. A file is read whole into memory first.
+#include "platform/core/decode.h"
+
+#include <sndfile.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace {
+
+// Far beyond any file of the game: a larger one is not read at all.
+constexpr uintmax_t MaxFileBytes = uintmax_t{256} << 20;
+// Ten minutes of stereo at 48 kHz.
+constexpr int64_t MaxSoundSamples = int64_t{48000} * 60 * 10 * 2;
+constexpr int32_t MaxSampleRate = 384000;
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& fullPath) {
+    std::error_code error;
+    if (fullPath.empty() || !std::filesystem::is_regular_file(fullPath, error)) {
+        return std::nullopt;
+    }
+    const uintmax_t size = std::filesystem::file_size(fullPath, error);
+    if (error || size == 0 || size > MaxFileBytes) {
+        return std::nullopt;
+    }
+    std::ifstream in(fullPath, std::ios::binary);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool IsPngOrJpeg(const uint8_t* bytes, size_t size) {
+    static constexpr std::array<uint8_t, 8> Png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr std::array<uint8_t, 3> Jpeg = {0xFF, 0xD8, 0xFF};
+    return (size >= Png.size() && std::memcmp(bytes, Png.data(), Png.size()) == 0) ||
+           (size >= Jpeg.size() && std::memcmp(bytes, Jpeg.data(), Jpeg.size()) == 0);
+}
+
+// A read-only view of a byte range, for libsndfile's virtual I/O.
+struct MemoryReader {
+    const uint8_t* bytes;
+    sf_count_t size;
+    sf_count_t position;
+};
+
+sf_count_t MemoryLength(void* user) { return static_cast<MemoryReader*>(user)->size; }
+
+sf_count_t MemorySeek(sf_count_t offset, int whence, void* user) {
+    auto* reader = static_cast<MemoryReader*>(user);
+    sf_count_t base = 0;
+    switch (whence) {
+        case SEEK_SET: base = 0; break;
+        case SEEK_CUR: base = reader->position; break;
+        case SEEK_END: base = reader->size; break;
+        default: return -1;
+    }
+    if ((offset < 0 && -offset > base) || (offset > 0 && offset > reader->size - base)) {
+        return -1;
+    }
+    reader->position = base + offset;
+    return reader->position;
+}
+
+sf_count_t MemoryRead(void* destination, sf_count_t count, void* user) {
+    auto* reader = static_cast<MemoryReader*>(user);
+    const sf_count_t available = std::max<sf_count_t>(0, reader->size - reader->position);
+    const sf_count_t taken = std::clamp<sf_count_t>(count, 0, available);
+    if (taken > 0) {
+        std::memcpy(destination, reader->bytes + reader->position, static_cast<size_t>(taken));
+        reader->position += taken;
+    }
+    return taken;
+}
+
+sf_count_t MemoryWrite(const void*, sf_count_t, void*) { return 0; }
+
+sf_count_t MemoryTell(void* user) { return static_cast<MemoryReader*>(user)->position; }
+
+}  // namespace
+
+std::optional<DecodedImage> DecodeImageFile(const std::string& fullPath) {
+    const auto bytes = ReadWholeFile(fullPath);
+    return bytes ? DecodeImageMemory(bytes->data(), bytes->size()) : std::nullopt;
+}
+
+std::optional<DecodedImage> DecodeImageMemory(const uint8_t* bytes, size_t size) {
+    if (bytes == nullptr || size == 0 || size > INT_MAX || !IsPngOrJpeg(bytes, size)) {
+        return std::nullopt;
+    }
+    const int length = static_cast<int>(size);
+    int width = 0;
+    int height = 0;
+    int components = 0;
+    // The header's size is checked before stb_image allocates anything for the pixels.
+    if (stbi_info_from_memory(bytes, length, &width, &height, &components) == 0 || width <= 0 || height <= 0 ||
+        width > MaxImageSide || height > MaxImageSide) {
+        return std::nullopt;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(bytes, length, &width, &height, &components, 4);
+    if (pixels == nullptr) {
+        return std::nullopt;
+    }
+    DecodedImage image;
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    stbi_image_free(pixels);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        const unsigned alpha = image.rgba[i + 3];
+        for (size_t c = 0; c < 3; ++c) {
+            image.rgba[i + c] = static_cast<uint8_t>((image.rgba[i + c] * alpha + 127) / 255);
+        }
+    }
+    return image;
+}
+
+std::optional<DecodedSound> DecodeSoundFile(const std::string& fullPath) {
+    const auto bytes = ReadWholeFile(fullPath);
+    return bytes ? DecodeSoundMemory(bytes->data(), bytes->size()) : std::nullopt;
+}
+
+std::optional<DecodedSound> DecodeSoundMemory(const uint8_t* bytes, size_t size) {
+    if (bytes == nullptr || size == 0 || size > MaxFileBytes) {
+        return std::nullopt;
+    }
+    MemoryReader reader{bytes, static_cast<sf_count_t>(size), 0};
+    SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
+    SF_INFO info{};
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
+    if (file == nullptr) {
+        return std::nullopt;
+    }
+    const int major = info.format & SF_FORMAT_TYPEMASK;
+    if ((major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX) || info.channels < 1 || info.channels > 2 ||
+        info.samplerate <= 0 || info.samplerate > MaxSampleRate) {
+        sf_close(file);
+        return std::nullopt;
+    }
+    // Floating-point samples are scaled to the 16-bit range instead of being clipped.
+    sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
+
+    DecodedSound sound;
+    sound.sampleRate = info.samplerate;
+    sound.channels = info.channels;
+    // Read in chunks rather than trusting the header's frame count: a truncated file yields what it holds.
+    constexpr sf_count_t ChunkFrames = 4096;
+    std::vector<int16_t> chunk(static_cast<size_t>(ChunkFrames * info.channels));
+    bool tooLong = false;
+    for (;;) {
+        const sf_count_t frames = sf_readf_short(file, chunk.data(), ChunkFrames);
+        if (frames <= 0) {
+            break;
+        }
+        const auto samples = static_cast<size_t>(frames * info.channels);
+        if (static_cast<int64_t>(sound.samples.size() + samples) > MaxSoundSamples) {
+            tooLong = true;
+            break;
+        }
+        sound.samples.insert(sound.samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(samples));
+    }
+    sf_close(file);
+    if (tooLong || sound.samples.empty()) {
+        return std::nullopt;
+    }
+    return sound;
+}
