@@ -1,0 +1,151 @@
+#include "platform/desktop/gl_renderer.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+// Pixels to clip space with y pointing down; texels are premultiplied, so the colour multiplies all four.
+constexpr const char* VertexShaderSource = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texCoord;
+layout(location = 2) in vec4 color;
+uniform vec2 screenSize;
+out vec2 fragmentTexCoord;
+out vec4 fragmentColor;
+void main() {
+    gl_Position = vec4(position.x / screenSize.x * 2.0 - 1.0, 1.0 - position.y / screenSize.y * 2.0, 0.0, 1.0);
+    fragmentTexCoord = texCoord;
+    fragmentColor = color;
+}
+)";
+
+constexpr const char* FragmentShaderSource = R"(#version 330 core
+in vec2 fragmentTexCoord;
+in vec4 fragmentColor;
+uniform sampler2D picture;
+out vec4 outColor;
+void main() {
+    outColor = texture(picture, fragmentTexCoord) * fragmentColor;
+}
+)";
+
+GLuint CompileShader(GLenum kind, const char* source, std::string& error) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = std::string("shader compilation failed: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint LinkProgram(std::string& error) {
+    const GLuint vertexShader = CompileShader(GL_VERTEX_SHADER, VertexShaderSource, error);
+    const GLuint fragmentShader = vertexShader ? CompileShader(GL_FRAGMENT_SHADER, FragmentShaderSource, error) : 0;
+    if (!fragmentShader) {
+        glDeleteShader(vertexShader);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glLinkProgram(program);
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char log[512] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        error = std::string("shader linking failed: ") + log;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+}  // namespace
+
+bool GlRenderer::Init(std::string& error) {
+    program_ = LinkProgram(error);
+    if (!program_) {
+        return false;
+    }
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+    screenSizeUniform_ = glGetUniformLocation(program_, "screenSize");
+
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(sizeof(SpriteVertex)) * SpriteBatch::QuadCapacity * SpriteBatch::VerticesPerQuad,
+                 nullptr, GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(SpriteVertex, r)));
+
+    // Every quad is two triangles over its four corners; the pattern never changes, so it is built once.
+    std::vector<GLuint> indices;
+    indices.reserve(static_cast<size_t>(SpriteBatch::QuadCapacity) * 6);
+    for (GLuint quad = 0; quad < static_cast<GLuint>(SpriteBatch::QuadCapacity); ++quad) {
+        const GLuint first = quad * 4;
+        for (GLuint corner : {0u, 1u, 2u, 2u, 3u, 0u}) {
+            indices.push_back(first + corner);
+        }
+    }
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    return true;
+}
+
+void GlRenderer::Release() {
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteProgram(program_);
+    program_ = vertexArray_ = vertexBuffer_ = indexBuffer_ = 0;
+}
+
+void GlRenderer::BeginFrame(int32_t framebufferWidth, int32_t framebufferHeight) {
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glUniform2f(screenSizeUniform_, static_cast<float>(framebufferWidth), static_cast<float>(framebufferHeight));
+}
+
+void GlRenderer::Draw(GLuint texture, const SpriteVertex* vertices, int32_t quadCount) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const auto bytes = static_cast<GLsizeiptr>(sizeof(SpriteVertex)) * quadCount * SpriteBatch::VerticesPerQuad;
+    // Orphaning the buffer lets the driver keep drawing from the old contents while the new ones arrive.
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(sizeof(SpriteVertex)) * SpriteBatch::QuadCapacity * SpriteBatch::VerticesPerQuad,
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices);
+    glDrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::Clear(float red, float green, float blue) {
+    glClearColor(red / 255.0f, green / 255.0f, blue / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
