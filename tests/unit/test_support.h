@@ -1,0 +1,66 @@
+// Shared by the game's unit tests: a fresh framework and game state for every test, and copies of the data
+// folder with some files taken away or replaced.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "platform/core/data_folder.h"
+#include "platform/headless/headless.h"
+
+// A copy of the real data folder without the given files (paths relative to the folder); removed again with
+// the object. headless::Reset points back at the real folder, so set this one after it.
+class DataFolderWithout {
+public:
+    explicit DataFolderWithout(const std::vector<std::string>& missing = {}) {
+        char pattern[] = "/tmp/kf_data_XXXXXX";
+        if (mkdtemp(pattern) == nullptr) {
+            throw std::runtime_error("cannot make a temporary data folder");
+        }
+        root_ = pattern;
+        std::filesystem::copy(ExecutableDataFolder(), root_, std::filesystem::copy_options::recursive);
+        for (const std::string& file : missing) {
+            std::filesystem::remove(root_ / file);
+        }
+    }
+    ~DataFolderWithout() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    DataFolderWithout(const DataFolderWithout&) = delete;
+    DataFolderWithout& operator=(const DataFolderWithout&) = delete;
+
+    std::string Path() const { return root_.string(); }
+    std::string FilePath(const std::string& relative) const { return (root_ / relative).string(); }
+
+private:
+    std::filesystem::path root_;
+};
+
+// Every test starts from a fresh headless framework (800 x 600, clock at 0, empty logs and output) and fresh
+// globals, with gImageMgr loaded from the real data folder.
+class GameTest : public testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        InitGlobals();
+        gImageMgr = std::make_unique<CImageMgr>();
+        gImageMgr->Init();
+    }
+    void TearDown() override { InitGlobals(); }
+
+    // Loads gImageMgr afresh from another data folder, with the output cleared first.
+    static void ReloadImagesFrom(const std::string& folder) {
+        headless::SetDataFolder(folder);
+        headless::ClearOutput();
+        gImageMgr = std::make_unique<CImageMgr>();
+        gImageMgr->Init();
+    }
+};
