@@ -4,9 +4,6 @@
 #include "platform/core/input_state.h"
 #include "platform/headless/state.h"
 
-// Weak, so that a test binary of the framework alone links without a game.
-int32_t Main() __attribute__((weak));
-
 namespace headless {
 
 namespace {
@@ -58,7 +55,7 @@ void RunCreate() {
         return;
     }
     state.created = true;
-    if (App::Registered() == nullptr && Main != nullptr) {
+    if (App::Registered() == nullptr) {
         Main();
     }
     if (App* app = App::Registered()) {
