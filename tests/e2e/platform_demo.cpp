@@ -1,7 +1,8 @@
 // A small application on the desktop backend, for the end-to-end test of the framework: full screen, a
 // picture three ways (plain, turned, enlarged), a finely checkered picture drawn small, a rectangle whose
 // colour answers the S key and the left button, text in the default font, a sound, and Escape to quit.
-// It reports what it saw on standard output so that the test can compare it with what it sent.
+// It reports what it saw on standard output, and every 30th update, so that the test can compare it with what
+// it sent and see whether updates run.
 #include <string>
 
 #include "platform/platform.h"
@@ -25,6 +26,10 @@ public:
     }
 
     void Update() override {
+        ++updates_;
+        if (updates_ % 30 == 0) {
+            PrintLine("demo: update " + StringFromInt(updates_));
+        }
         if (KeyPressCount(KeyCodeEscape) != 0) {
             PrintLine("demo: escape");
             QuitProcess();
@@ -70,6 +75,7 @@ private:
     ImageRef checker_;
     SoundRef beep_;
     std::array<float, 3> rectangle_{255.0f, 0.0f, 0.0f};
+    int32_t updates_ = 0;
     bool clicked_ = false;
     float clickX_ = 0.0f;
     float clickY_ = 0.0f;
