@@ -145,7 +145,7 @@ TEST_F(ParticlesTest, CountsLivesAndVelocitiesStayInTheirRanges) {
         SCOPED_TRACE(range.type);
         size_t fewestSeen = 1000;
         size_t mostSeen = 0;
-        for (int32_t seed = 1; seed <= 300; seed++) {
+        for (int32_t seed = 1; seed <= 1000; seed++) {
             RandomSeed(seed);
             CParticleSysMgr mgr;
             mgr.Add(range.type, nullptr, 0, 0);
@@ -167,8 +167,9 @@ TEST_F(ParticlesTest, CountsLivesAndVelocitiesStayInTheirRanges) {
                 }
             }
         }
-        EXPECT_GE(fewestSeen, range.fewest);
-        EXPECT_LE(mostSeen, range.most);
+        // A thousand bursts reach both ends of the range: an upper bound passed one too low shows here.
+        EXPECT_EQ(fewestSeen, range.fewest);
+        EXPECT_EQ(mostSeen, range.most);
     }
 }
 
