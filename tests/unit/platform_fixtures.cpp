@@ -31,7 +31,11 @@ void PutLittleEndian(Bytes& out, uint32_t value, int bytes) {
     }
 }
 
-void PutTag(Bytes& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(Bytes& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<uint8_t>(tag[i]));
+    }
+}
 
 // libsndfile's virtual I/O writing into a growing byte vector.
 struct MemoryWriter {
