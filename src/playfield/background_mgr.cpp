@@ -32,9 +32,8 @@ void CBackGroundMgr::Update() {
         return;
     }
     const int32_t height = image->FrameHeight();
-    for (int32_t r = 0; r < rows; r++) {
-        for (int32_t c = 0; c < cols; c++) {
-            CTile& tile = tiles[r][c];
+    for (std::vector<CTile>& row : tiles) {
+        for (CTile& tile : row) {
             tile.y = tile.y + 1;
             // A wrapped tile goes to one tile height above the top whatever the other rows are doing, so the
             // rows drift apart after the first wrap; the game has always scrolled this way.
