@@ -109,7 +109,6 @@ void BeginFrame(int32_t framebufferWidth, int32_t framebufferHeight) {
         return;
     }
     gDrawing->renderer.BeginFrame(framebufferWidth, framebufferHeight);
-    gDrawing->batch->ResetSubmitCount();
 }
 
 void EndFrame() {
@@ -126,8 +125,6 @@ void Stop() {
     gDrawing->renderer.Release();
     gDrawing.reset();
 }
-
-int32_t DrawCallsThisFrame() { return gDrawing ? gDrawing->batch->SubmitCount() : 0; }
 
 }  // namespace drawing
 

@@ -15,7 +15,4 @@ void EndFrame();
 // Before the context goes: GL objects are released, and from then on nothing is drawn or loaded.
 void Stop();
 
-// GL draw calls made since the last BeginFrame.
-int32_t DrawCallsThisFrame();
-
 }  // namespace drawing
