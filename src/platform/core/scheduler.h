@@ -1,6 +1,7 @@
 // The frame loop's timing, shared by both backends: after each rendered frame, wait for the next update
 // instant, then run 1 to 4 updates of 1/rate s; a backlog beyond 4 is dropped. While suspended (focus lost)
-// nothing is due, and on resuming the count starts from that moment: no catch-up burst.
+// nothing is due, and on resuming the count starts from that moment: no catch-up burst. The first update is
+// due at the instant the rate is set or the loop resumes.
 #pragma once
 
 #include <cstdint>

@@ -70,7 +70,10 @@ bool QuitRequested();
 const std::vector<DrawCall>& DrawLog();
 const std::vector<SoundEvent>& SoundLog();
 void ClearSoundLog();
-bool ChannelPlaying(int32_t channel);       // playing or looping now, by the log's account
+// Playing or looping now, by the account of the plays and stops and the clock: a once sound sounds for its
+// duration from its start; time without focus does not count, and a paused channel still counts as playing.
+// ClearSoundLog does not silence a channel.
+bool ChannelPlaying(int32_t channel);
 const std::vector<std::string>& Output();   // lines printed with PrintLine
 void ClearOutput();
 const std::vector<std::string>& OpenedAddresses();
