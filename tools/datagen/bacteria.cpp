@@ -12,7 +12,7 @@
 Picture DrawOvalBacterium(int32_t width, int32_t height) {
     Relief relief(width, height);
     const float cx = width * 0.5f, cy = height * 0.5f;
-    const float rx = width * 0.36f, ry = height * 0.31f, angle = -0.12f;
+    const float rx = width * 0.34f, ry = height * 0.3f, angle = -0.12f;
     const float c = std::cos(angle), s = std::sin(angle);
     Rng rng(11);
     // Pili first, so the body covers their roots.
@@ -23,7 +23,7 @@ Picture DrawOvalBacterium(int32_t width, int32_t height) {
         nx /= nn;
         ny /= nn;
         Point root{cx + (ex * c - ey * s) * 0.92f, cy + (ex * s + ey * c) * 0.92f};
-        float len = rng.Between(0.1f, 0.17f) * static_cast<float>(width), bend = rng.Between(-0.35f, 0.35f);
+        float len = rng.Between(0.07f, 0.12f) * static_cast<float>(width), bend = rng.Between(-0.35f, 0.35f);
         float dx = nx * c - ny * s, dy = nx * s + ny * c;
         Point tip{root.x + (dx - dy * bend) * len, root.y + (dy + dx * bend) * len};
         float r = rng.Between(2.2f, 3.2f);

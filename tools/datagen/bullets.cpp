@@ -58,7 +58,7 @@ Picture Shard(int32_t width, int32_t height, uint32_t seed, Rgb dark, Rgb light,
 
 Picture DrawPlayerBolt(int32_t width, int32_t height) {
     float w = static_cast<float>(width), h = static_cast<float>(height);
-    return Glow(width, height, {w * 0.5f, w * 0.5f}, {w * 0.5f, h - w * 0.5f}, w * 0.14f, w * 0.3f, Hex(0x30D8FF));
+    return Glow(width, height, {w * 0.5f, w * 0.5f}, {w * 0.5f, h - w * 0.5f}, w * 0.14f, w * 0.22f, Hex(0x30D8FF));
 }
 
 Picture DrawEnemyOrb(int32_t width, int32_t height) {

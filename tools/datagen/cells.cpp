@@ -34,9 +34,9 @@ Picture DrawDividingCell(int32_t width, int32_t height) {
     const float r = std::min(w * 0.26f, h * 0.34f);
     const Point lobes[2] = {{w * 0.5f - r * 0.84f, h * 0.5f}, {w * 0.5f + r * 0.84f, h * 0.52f}};
     auto paint = [](float x, float y) {
-        Rgb c = Mottle(Hex(0xC85A48), Hex(0xF8B090), x, y, 26.0f, 91);
+        Rgb c = Mottle(Hex(0xD07858), Hex(0xFCC8A8), x, y, 26.0f, 91);
         float grain = SmoothStep(0.8f, 0.9f, ValueNoise(x / 7.0f, y / 7.0f, 92));
-        return Mix(c, Hex(0x8A2A28), grain * 0.45f);
+        return Mix(c, Hex(0x8A3A28), grain * 0.45f);
     };
     // Blebs: the ruffled membrane of a cell in division.
     Rng rng(93);
@@ -49,7 +49,7 @@ Picture DrawDividingCell(int32_t width, int32_t height) {
             float bx = lobes[k].x + std::cos(a) * (r - br * 0.3f), by = lobes[k].y + std::sin(a) * (r - br * 0.3f);
             relief.Add(Around(bx, by, br), [=](float x, float y) {
                 Dome d = Ellipse(x, y, bx, by, br, br, 0.0f, 1.0f);
-                return Surface{d.distance, d.height + 10.0f, Mix(paint(x, y), Hex(0xFFD0B8), 0.3f)};
+                return Surface{d.distance, d.height + 10.0f, Mix(paint(x, y), Hex(0xFFE0C8), 0.3f)};
             }, 2.0f);
         }
     }
@@ -57,7 +57,7 @@ Picture DrawDividingCell(int32_t width, int32_t height) {
         Point c = lobes[k];
         relief.Add(Around(c.x, c.y, r), [=](float x, float y) {
             Dome d = Ellipse(x, y, c.x, c.y, r, r * 0.96f, 0.0f, 0.6f);
-            Rgb colour = Mix(paint(x, y), Hex(0xFFD8C0), SmoothStep(0.08f, 0.01f, d.depth) * 0.6f);
+            Rgb colour = Mix(paint(x, y), Hex(0xFFE8D0), SmoothStep(0.08f, 0.01f, d.depth) * 0.6f);
             float lift = (Fractal(x / 20.0f, y / 20.0f, 94, 3) - 0.5f) * 10.0f;
             return Surface{d.distance, d.height + 12.0f + lift * d.depth, colour};
         }, 40.0f);
@@ -65,7 +65,7 @@ Picture DrawDividingCell(int32_t width, int32_t height) {
     AddNucleus(relief, lobes[0].x - r * 0.1f, lobes[0].y - r * 0.05f, r * 0.42f, Hex(0x9A3C7A), Hex(0x4A0C3A), 95);
     AddNucleus(relief, lobes[1].x + r * 0.08f, lobes[1].y + r * 0.02f, r * 0.42f, Hex(0x9A3C7A), Hex(0x4A0C3A), 97);
     Lighting light;
-    light.rimColour = Hex(0xFFC0A0);
+    light.rimColour = Hex(0xFFD0B0);
     light.rim = 0.35f;
     light.occlusion = 0.5f;
     light.occlusionRadius = 16;

@@ -11,10 +11,13 @@ namespace {
 
 constexpr int32_t Oversample = 4;
 
-// Designs are drawn in a frame where x runs -1 to 1 across and y 0 (nose) to 1 (tail).
+// Designs are drawn in a frame where x runs -1 to 1 across and y 0 (nose) to 1 (tail), a little inside the
+// picture so that no part is cut off at its edge.
 struct Frame {
     float width, height;
-    Point operator()(float u, float v) const { return {width * 0.5f * (1.0f + u), height * v}; }
+    Point operator()(float u, float v) const {
+        return {width * 0.5f * (1.0f + 0.94f * u), height * (0.03f + 0.94f * v)};
+    }
 };
 
 std::vector<Point> Outline(const Frame& f, std::initializer_list<Point> design, bool mirrored) {

@@ -21,12 +21,12 @@ Picture DrawCrownedVirus(int32_t width, int32_t height) {
     const float size = static_cast<float>(std::min(width, height) * Oversample);
     Ball ball{relief.Width() * 0.5f, relief.Height() * 0.5f, size * 0.31f};
     AddBall(relief, ball, [](float x, float y, float depth) {
-        Rgb c = Mottle(Hex(0x8E0C22), Hex(0xE0384A), x, y, 16.0f, 51);
+        Rgb c = Mottle(Hex(0x88082A), Hex(0xE02850), x, y, 16.0f, 51);
         float spot = SmoothStep(0.75f, 0.88f, ValueNoise(x / 10.0f, y / 10.0f, 52));
         c = Mix(c, Hex(0x5A0414), spot * 0.7f);
         return Mix(c, Hex(0xFF8080), SmoothStep(0.1f, 0.0f, depth) * 0.5f);
     }, 6.0f, 53);
-    Spike spike{size * 0.09f, size * 0.017f, size * 0.036f, Hex(0xD8505A), Hex(0xFFA060), 0.25f};
+    Spike spike{size * 0.09f, size * 0.017f, size * 0.036f, Hex(0xD04060), Hex(0xFFB0A0), 0.25f};
     for (Vec3 v : SphereDirections(64)) AddSpike(relief, ball, Rotated(v, 0.4f, 0.3f, 0.0f), spike);
     Lighting light;
     light.rimColour = Hex(0xFF7070);
@@ -119,8 +119,8 @@ Picture DrawTentacledVirus(int32_t width, int32_t height) {
             float f = t / len;
             float dir = heading + 0.35f * std::sin(t * 0.03f + phase) + curl * f * f;
             Point q{p.x + std::cos(dir) * step, p.y + std::sin(dir) * step};
-            if (q.x < 10.0f || q.y < 10.0f || q.x > w - 10.0f || q.y > h - 10.0f) break;
-            float thick = w * (0.05f - 0.038f * f);
+            float thick = w * (0.05f - 0.038f * f), room = thick + 8.0f;
+            if (q.x < room || q.y < room || q.x > w - room || q.y > h - room) break;
             float sucker = (static_cast<int>(t / step) % 5 == 0 && f > 0.3f) ? 1.0f : 0.0f;
             float lift = 20.0f * (1.0f - f);
             relief.Add(Around(p.x, p.y, step + thick + 2.0f), [=](float x, float y) {
