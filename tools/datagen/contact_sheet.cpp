@@ -66,9 +66,9 @@ void Fill(Picture& page, int32_t left, int32_t top, int32_t w, int32_t h, Rgb co
 
 void Label(Picture& page, const std::string& text, int32_t left, int32_t top, Rgb colour) {
     Mask m = TrueTypeFont::Require("DejaVuSans.ttf").RenderLine(text, 13.0f);
-    int32_t base = static_cast<int32_t>(m.baseline);
-    for (int32_t y = base - 12; y < base + 4; ++y) {
-        for (int32_t x = 0; x < m.width; ++x) page.Over(left + x - 13, top + y - base + 12, colour, m.At(x, y));
+    const int32_t inkLeft = InkBounds(m).left, baseline = static_cast<int32_t>(m.baseline);
+    for (int32_t y = baseline - 12; y < baseline + 4; ++y) {
+        for (int32_t x = inkLeft; x < m.width; ++x) page.Over(left + x - inkLeft, top + y - baseline + 12, colour, m.At(x, y));
     }
 }
 

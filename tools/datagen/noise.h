@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// A small, fully specified generator (SplitMix64), so the output never depends on the library's engines.
+// A small, fully defined generator (SplitMix64), so the output never depends on the library's engines.
 class Rng {
 public:
     explicit Rng(uint64_t seed) : state_(seed) {}
