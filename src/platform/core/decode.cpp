@@ -1,6 +1,7 @@
 // Pictures through stb_image (PNG and JPEG only), sounds through libsndfile's virtual I/O, so that files and
 // memory take the same path. A file is read whole into memory first.
 #include "platform/core/decode.h"
+#include "platform/core/jpeg_check.h"
 
 #include <sndfile.h>
 #include <stb_image.h>
@@ -38,11 +39,20 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& fullPath) {
     return bytes;
 }
 
-bool IsPngOrJpeg(const uint8_t* bytes, size_t size) {
+bool IsPng(const uint8_t* bytes, size_t size) {
     static constexpr std::array<uint8_t, 8> Png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return size >= Png.size() && std::memcmp(bytes, Png.data(), Png.size()) == 0;
+}
+
+bool IsJpeg(const uint8_t* bytes, size_t size) {
     static constexpr std::array<uint8_t, 3> Jpeg = {0xFF, 0xD8, 0xFF};
-    return (size >= Png.size() && std::memcmp(bytes, Png.data(), Png.size()) == 0) ||
-           (size >= Jpeg.size() && std::memcmp(bytes, Jpeg.data(), Jpeg.size()) == 0);
+    return size >= Jpeg.size() && std::memcmp(bytes, Jpeg.data(), Jpeg.size()) == 0;
+}
+
+// Only RIFF WAVE is handed to libsndfile: its other readers (MP3, FLAC, Ogg and more) have no place in the data
+// folder, and some of them print to standard error about damaged data.
+bool IsRiffWave(const uint8_t* bytes, size_t size) {
+    return size >= 12 && std::memcmp(bytes, "RIFF", 4) == 0 && std::memcmp(bytes + 8, "WAVE", 4) == 0;
 }
 
 // A read-only view of a byte range, for libsndfile's virtual I/O.
@@ -93,7 +103,10 @@ std::optional<DecodedImage> DecodeImageFile(const std::string& fullPath) {
 }
 
 std::optional<DecodedImage> DecodeImageMemory(const uint8_t* bytes, size_t size) {
-    if (bytes == nullptr || size == 0 || size > INT_MAX || !IsPngOrJpeg(bytes, size)) {
+    if (bytes == nullptr || size == 0 || size > INT_MAX) {
+        return std::nullopt;
+    }
+    if (!IsPng(bytes, size) && !(IsJpeg(bytes, size) && JpegSafeForStbImage(bytes, size))) {
         return std::nullopt;
     }
     const int length = static_cast<int>(size);
@@ -129,7 +142,7 @@ std::optional<DecodedSound> DecodeSoundFile(const std::string& fullPath) {
 }
 
 std::optional<DecodedSound> DecodeSoundMemory(const uint8_t* bytes, size_t size) {
-    if (bytes == nullptr || size == 0 || size > MaxFileBytes) {
+    if (bytes == nullptr || size == 0 || size > MaxFileBytes || !IsRiffWave(bytes, size)) {
         return std::nullopt;
     }
     MemoryReader reader{bytes, static_cast<sf_count_t>(size), 0};
