@@ -11,22 +11,8 @@
 
 namespace {
 
-class RenderingApp : public App {
-public:
-    void Render() override { draw(); }
-    std::function<void()> draw = [] {};
-};
-
-class BackGroundMgrTest : public GameTest {
+class BackGroundMgrTest : public FrameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        App::Register(&app_);
-    }
-    void TearDown() override {
-        App::Register(nullptr);
-        GameTest::TearDown();
-    }
 
     static ImageRef Tile(int32_t width, int32_t height) {
         return std::make_shared<Image>(width, height, width / 2.0f, height / 2.0f);
@@ -43,8 +29,6 @@ protected:
         }
         return positions;
     }
-
-    RenderingApp app_;
 };
 
 TEST_F(BackGroundMgrTest, OneByOneGridIsOneTileAboveTheScreen) {
@@ -175,21 +159,18 @@ TEST_F(BackGroundMgrTest, ClearEmptiesTheGridAndCreateLaysOutAFreshOne) {
 
 TEST_F(BackGroundMgrTest, RenderNeverDrawsAnything) {
     CBackGroundMgr mgr;
-    app_.draw = [&mgr] { mgr.Render(); };
-    headless::RunRender();
-    EXPECT_TRUE(headless::DrawLog().empty());
+    const auto render = [&mgr] { mgr.Render(); };
+    EXPECT_TRUE(Frame(render).empty());
 
     const ImageRef image = gImageMgr->ByKey("bkgrndL1");
     ASSERT_NE(image, nullptr);
     mgr.Create(ScreenHeight() / image->FrameHeight() + 2, ScreenWidth() / image->FrameWidth() + 1, image);
     ASSERT_FALSE(mgr.tiles.empty());
     mgr.Update();
-    headless::RunRender();
-    EXPECT_TRUE(headless::DrawLog().empty());
+    EXPECT_TRUE(Frame(render).empty());
 
     mgr.Clear();
-    headless::RunRender();
-    EXPECT_TRUE(headless::DrawLog().empty());
+    EXPECT_TRUE(Frame(render).empty());
 }
 
 // What the level set-up does when the tile picture failed to load: the grid stays empty and scrolling is a no-op.

@@ -21,22 +21,7 @@ class BotMgrTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        MakeManagers();
-    }
-
-    static void MakeManagers() {
-        gLevel = 1;
-        gSoundMgr = std::make_unique<CSoundMgr>();
-        gSoundMgr->Init();
-        gEntityMgr = std::make_unique<CEntityMgr>();
-        gBulletMgr = std::make_unique<CEntityMgr>();
-        gParticleSysMgr = std::make_unique<CParticleSysMgr>();
-        gPlayerMgr = std::make_unique<CPlayerMgr>();
-        gPlayerId = gPlayerMgr->Add("SinglePlayer");
-        gWeaponTypeMgr = std::make_unique<CWeaponTypeMgr>();
-        gWeaponTypeMgr->Init();
-        gBotMgr = std::make_unique<CBotMgr>();
-        gBotMgr->Init();
+        MakePlayFieldManagers();
     }
 
     // A seed whose second draw of a spawn picks that kind.
@@ -294,7 +279,7 @@ TEST_F(BotMgrTest, KillFreesTheFirstOfTwoBotsSharingAReusedEntity) {
 TEST_F(BotMgrTest, EnemiesWithoutPicturesArePlacedWithoutCrashing) {
     DataFolderWithout folder({"germs/bacteriaTS.jpg", "germs/Ship3GreyFighter1.png"});
     ReloadImagesFrom(folder.Path());
-    MakeManagers();
+    MakePlayFieldManagers();
     headless::SetClock(7340);
 
     SpawnWithSeed(10, SeedForKind(3));

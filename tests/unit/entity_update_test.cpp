@@ -14,18 +14,7 @@ class EntityUpdateTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        gLevel = 1;
-        gSoundMgr = std::make_unique<CSoundMgr>();
-        gSoundMgr->Init();
-        gEntityMgr = std::make_unique<CEntityMgr>();
-        gBulletMgr = std::make_unique<CEntityMgr>();
-        gParticleSysMgr = std::make_unique<CParticleSysMgr>();
-        gPlayerMgr = std::make_unique<CPlayerMgr>();
-        gPlayerId = gPlayerMgr->Add("SinglePlayer");
-        gWeaponTypeMgr = std::make_unique<CWeaponTypeMgr>();
-        gWeaponTypeMgr->Init();
-        gBotMgr = std::make_unique<CBotMgr>();
-        gBotMgr->Init();
+        MakePlayFieldManagers();
         headless::SetClock(10000);
         RandomSeed(1234);
     }

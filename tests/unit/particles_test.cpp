@@ -17,29 +17,9 @@ using headless::DrawCall;
 constexpr std::array<float, 3> kDotsColor{196.0f, 223.0f, 168.0f};
 constexpr std::array<float, 3> kWhite{255.0f, 255.0f, 255.0f};
 
-// Draws whatever the test asks for inside one headless frame.
-class DrawingApp : public App {
-public:
-    void Render() override { draw(); }
-    std::function<void()> draw = [] {};
-};
-
-class ParticlesTest : public GameTest {
+class ParticlesTest : public FrameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        App::Register(&app_);
-    }
-    void TearDown() override {
-        App::Register(nullptr);
-        GameTest::TearDown();
-    }
-
-    const std::vector<DrawCall>& Frame(const std::function<void()>& draw) {
-        app_.draw = draw;
-        headless::RunRender();
-        return headless::DrawLog();
-    }
+    using FrameTest::Frame;
     const std::vector<DrawCall>& Frame(const CParticleSysMgr& mgr) {
         return Frame([&mgr] { mgr.Render(); });
     }
@@ -73,8 +53,6 @@ protected:
         }
         return longest;
     }
-
-    DrawingApp app_;
 };
 
 struct DrawOrderCase {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -63,4 +64,49 @@ protected:
         gImageMgr = std::make_unique<CImageMgr>();
         gImageMgr->Init();
     }
+};
+
+// Every manager the play field calls, made afresh as the start-up makes them: sound on, the weapon types and
+// the one player in place, level 1. gImageMgr comes from GameTest.
+inline void MakePlayFieldManagers() {
+    gLevel = 1;
+    gSoundMgr = std::make_unique<CSoundMgr>();
+    gSoundMgr->Init();
+    gEntityMgr = std::make_unique<CEntityMgr>();
+    gBulletMgr = std::make_unique<CEntityMgr>();
+    gParticleSysMgr = std::make_unique<CParticleSysMgr>();
+    gPlayerMgr = std::make_unique<CPlayerMgr>();
+    gPlayerId = gPlayerMgr->Add("SinglePlayer");
+    gWeaponTypeMgr = std::make_unique<CWeaponTypeMgr>();
+    gWeaponTypeMgr->Init();
+    gBotMgr = std::make_unique<CBotMgr>();
+    gBotMgr->Init();
+}
+
+// A GameTest that renders headless frames in which the test draws whatever it likes.
+class FrameTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        App::Register(&app_);
+    }
+    void TearDown() override {
+        App::Register(nullptr);
+        GameTest::TearDown();
+    }
+
+    // One frame that runs draw, and what it drew.
+    const std::vector<headless::DrawCall>& Frame(const std::function<void()>& draw) {
+        app_.draw = draw;
+        headless::RunRender();
+        return headless::DrawLog();
+    }
+
+private:
+    class DrawingApp : public App {
+    public:
+        void Render() override { draw(); }
+        std::function<void()> draw = [] {};
+    };
+    DrawingApp app_;
 };
