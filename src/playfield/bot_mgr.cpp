@@ -7,8 +7,8 @@
 namespace {
 
 // The enemy kinds, drawn 1 to 11. Each names its picture, and that key is also the enemy's name, by which
-// hits pick its explosion.
-constexpr const char* kEnemyKinds[] = {
+// hits pick its explosion. Held as texts once, so that a spawn builds none.
+const std::string kEnemyKinds[] = {
     "meteoroid1",         // 1
     "asteroid1",          // 2
     "vesta",              // 3
@@ -50,7 +50,7 @@ void CBotMgr::Update(int32_t level) {
     const int32_t x = static_cast<int32_t>(RandomUpTo(static_cast<float>(ScreenWidth())));
     lastSlot = SpawnSlot(level);
     const int32_t kind = static_cast<int32_t>(AbsoluteValue(RandomBetween(1.0f, 12.0f)));
-    const std::string key = kEnemyKinds[kind - 1];
+    const std::string& key = kEnemyKinds[kind - 1];
 
     CBot* bot = FindFree();
     if (bot == nullptr) {

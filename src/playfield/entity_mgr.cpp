@@ -1,25 +1,7 @@
 #include "playfield/entity_mgr.h"
 
 #include "app/globals.h"
-
-namespace {
-
-struct Box {
-    float left;
-    float top;
-    float right;
-    float bottom;
-};
-
-// The collision box as placed now, with the draw scale asked of the registry at the time of the call.
-Box CollisionBoxOf(const Entity& entity) {
-    const float s = gImageMgr->ScaleOf(entity.image);
-    const float left = (entity.x - PivotXOf(entity.image) * s) + entity.colOffX;
-    const float top = (entity.y - PivotYOf(entity.image) * s) + entity.colOffY;
-    return {left, top, left + entity.colW, top + entity.colH};
-}
-
-}  // namespace
+#include "playfield/collision_box.h"
 
 EntityRef CEntityMgr::FindFree() const {
     for (const EntityRef& entity : entities) {
@@ -102,15 +84,13 @@ void CEntityMgr::Move(const EntityRef& entity, bool doMove, float angle, float s
     }
 }
 
-// Strict comparisons: boxes that only touch do not collide. An entity without a picture is never hit (its
-// empty box would otherwise count inside another box).
+// Boxes that only touch do not collide. An entity without a picture is never hit (its empty box would
+// otherwise count inside another box).
 bool CEntityMgr::Collide(const EntityRef& a, const EntityRef& b) const {
     if (!a || !b || !a->image || !b->image) {
         return false;
     }
-    const Box boxA = CollisionBoxOf(*a);
-    const Box boxB = CollisionBoxOf(*b);
-    return boxA.left < boxB.right && boxB.left < boxA.right && boxA.top < boxB.bottom && boxB.top < boxA.bottom;
+    return Overlap(CollisionBoxOf(*a), CollisionBoxOf(*b));
 }
 
 // Later entities are drawn over earlier ones; the framework draws nothing for an absent picture.

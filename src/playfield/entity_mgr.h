@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "playfield/collision_box.h"
 #include "playfield/entity.h"
 
 class CEntityMgr {
@@ -25,4 +26,9 @@ public:
 
     std::vector<EntityRef> entities;
     EntityRef player;
+
+private:
+    // CheckHits' boxes of this list's entities, kept so that working them out allocates nothing once it has
+    // room for the list.
+    std::vector<CollisionBox> hitBoxes_;
 };

@@ -32,6 +32,30 @@ bool HasLeftScreen(const Entity& entity) {
            entity.y < static_cast<float>(-h) || entity.y > static_cast<float>(ScreenHeight() + h);
 }
 
+// The first of the boxes from `from` on that overlaps `box`, or `count` if none does: a plain scan over the
+// boxes alone, which is most of the work of a busy screen. Whole blocks are tested first without stopping
+// early, which lets the compiler test several boxes at once; the block that holds an overlap is then searched
+// box by box.
+size_t NextOverlap(const CollisionBox* boxes, size_t count, size_t from, const CollisionBox& box) {
+    constexpr size_t Block = 16;
+    size_t i = from;
+    for (; i + Block <= count; i += Block) {
+        int any = 0;
+        for (size_t k = 0; k < Block; ++k) {
+            any |= static_cast<int>(Overlap(box, boxes[i + k]));
+        }
+        if (any != 0) {
+            break;
+        }
+    }
+    for (; i < count; ++i) {
+        if (Overlap(box, boxes[i])) {
+            return i;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 void CEntityMgr::Update() {
@@ -105,18 +129,32 @@ void CEntityMgr::Fire(const EntityRef& shooter) {
 }
 
 void CEntityMgr::CheckHits(const std::vector<EntityRef>& projectiles) {
+    // Nothing a hit does moves an entity, changes its picture or a picture's scale, so each box is worked out
+    // once here instead of once per pair; the dead flags, which hits do change, are read as the pairs come.
+    hitBoxes_.clear();
+    for (const EntityRef& entity : entities) {
+        hitBoxes_.push_back(CollisionBoxOf(*entity));
+    }
     for (const EntityRef& projectile : projectiles) {
-        for (const EntityRef& entity : entities) {
-            // Cheap tests first: only live pairs of different owners reach the box test.
-            if (entity->ownerId == projectile->ownerId || entity->dead || projectile->dead ||
-                !Collide(projectile, entity)) {
+        // A dead projectile hits nothing, and one that hits is dead: after its hit the rest of the list is
+        // left alone.
+        if (projectile->dead || !projectile->image) {
+            continue;
+        }
+        const CollisionBox projectileBox = CollisionBoxOf(*projectile);
+        const size_t count = hitBoxes_.size();
+        for (size_t i = NextOverlap(hitBoxes_.data(), count, 0, projectileBox); i < count;
+             i = NextOverlap(hitBoxes_.data(), count, i + 1, projectileBox)) {
+            const EntityRef& entity = entities[i];
+            // An entity without a picture is never hit, as in Collide.
+            if (!entity->image || entity->ownerId == projectile->ownerId || entity->dead) {
                 continue;
             }
             projectile->dead = true;
             entity->dead = true;
             gBotMgr->Kill(entity);
 
-            const std::string key = gImageMgr->KeyOf(entity->image);
+            const std::string& key = gImageMgr->KeyOf(entity->image);
             if (key == kFighterKey) {
                 gSoundMgr->Stop("ship3");
                 gSoundMgr->Play("ship3Exp", false);
@@ -139,6 +177,7 @@ void CEntityMgr::CheckHits(const std::vector<EntityRef>& projectiles) {
                 player->dead = true;
                 player.reset();
             }
+            break;
         }
     }
 }

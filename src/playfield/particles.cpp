@@ -1,5 +1,7 @@
 #include "playfield/particles.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t TYPE_DOTS = 1;
@@ -7,6 +9,9 @@ constexpr int32_t TYPE_DEBRIS = 2;
 
 constexpr std::array<float, 3> DOTS_COLOR{196.0f, 223.0f, 168.0f};
 constexpr std::array<float, 3> DEBRIS_COLOR{255.0f, 255.0f, 255.0f};
+
+// The most particles a burst has: dots draw their count from 50 up to 100.
+constexpr int32_t LARGEST_BURST = 100;
 
 }  // namespace
 
@@ -41,9 +46,8 @@ void CParticleSystem::Spawn() {
         return;
     }
     const std::array<float, 3>& color = type == TYPE_DOTS ? DOTS_COLOR : DEBRIS_COLOR;
-    if (count > 0) {
-        particles.reserve(static_cast<size_t>(count));
-    }
+    // Room for the largest burst whatever this one's count, so that any finished burst's room fits any new one.
+    particles.reserve(static_cast<size_t>(std::max(count, LARGEST_BURST)));
     for (int32_t i = 0; i < count; i++) {
         // The order of the draws is part of the game's behaviour: life, then dy before dx, then angle and spin.
         // The velocity ranges run -2 to 3 on purpose: a burst drifts a little to the right and downward.
@@ -104,7 +108,18 @@ void CParticleSysMgr::Add(int32_t type, const ImageRef& image, float x, float y)
     // The count is drawn before any of the burst's particles.
     const int32_t count = type == TYPE_DOTS ? static_cast<int32_t>(RandomBetween(50.0f, 101.0f))
                                             : static_cast<int32_t>(RandomBetween(20.0f, 50.0f));
-    systems.emplace_back().Init(count, image, type, x, y);
+    // A finished burst keeps the room its particles took, and shows and counts nothing with it: the new burst
+    // takes that room over where it is large enough, so that a long fight does not ask for memory at every hit.
+    std::vector<CParticle> room;
+    for (CParticleSystem& system : systems) {
+        if (system.particles.empty() && system.particles.capacity() >= static_cast<size_t>(count)) {
+            room.swap(system.particles);
+            break;
+        }
+    }
+    CParticleSystem& added = systems.emplace_back();
+    added.particles.swap(room);
+    added.Init(count, image, type, x, y);
 }
 
 void CParticleSysMgr::Update() {

@@ -93,9 +93,10 @@ float CImageMgr::ScaleOf(const ImageRef& image) const {
     return entry ? entry->scale : 0.0f;
 }
 
-std::string CImageMgr::KeyOf(const ImageRef& image) const {
+const std::string& CImageMgr::KeyOf(const ImageRef& image) const {
+    static const std::string noKey;
     const CImageData* entry = EntryHolding(images, image);
-    return entry ? entry->key : std::string();
+    return entry ? entry->key : noKey;
 }
 
 int32_t CImageMgr::PointsOf(const ImageRef& image) const {

@@ -40,7 +40,8 @@ public:
 
     ImageRef ByKey(const std::string& key) const;
     float ScaleOf(const ImageRef& image) const;
-    std::string KeyOf(const ImageRef& image) const;
+    // The entry's own key, or an empty text when no entry holds the image.
+    const std::string& KeyOf(const ImageRef& image) const;
     int32_t PointsOf(const ImageRef& image) const;
 
     std::vector<CImageData> images;

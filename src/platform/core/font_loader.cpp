@@ -14,7 +14,7 @@ std::optional<LoadedFont> LoadDefaultFont() {
 
 float Font::MeasureWidth(const std::string& text) const {
     // Every character advances by one cell, whether the font has a picture for it or draws the blank cell.
-    return static_cast<float>(CodePointsOf(text).size()) * static_cast<float>(cellWidth_);
+    return static_cast<float>(CodePointCount(text)) * static_cast<float>(cellWidth_);
 }
 
 float Font::MeasureHeight(const std::string&) const {

@@ -58,4 +58,4 @@ std::string StringConcat(const std::string& first, const std::string& second) { 
 
 bool StringEquals(const std::string& first, const std::string& second) { return first == second; }
 
-int32_t StringLength(const std::string& text) { return static_cast<int32_t>(CodePointsOf(text).size()); }
+int32_t StringLength(const std::string& text) { return static_cast<int32_t>(CodePointCount(text)); }

@@ -193,7 +193,8 @@ void DrawTextAligned(const std::string& text, int32_t x, int32_t y, float alignX
     const auto cellWidth = static_cast<float>(font->CellWidth());
     const auto cellHeight = static_cast<float>(font->CellHeight());
     float left = static_cast<float>(origin.left);
-    for (const char32_t character : CodePointsOf(text)) {
+    for (size_t at = 0; at < text.size();) {
+        const char32_t character = NextCodePoint(text, at);
         AddQuad(RectangleQuad(left, static_cast<float>(origin.top), cellWidth, cellHeight),
                 gDrawing->fontPicture->Frame(FontCellOf(character)));
         left += cellWidth;
