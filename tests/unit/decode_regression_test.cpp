@@ -1,5 +1,5 @@
 // Inputs with which the fuzzers once broke the picture loader, kept so that it never breaks on them again; and
-// unusual but well-formed JPEGs, which the check in front of stb_image must still let through.
+// unusual but well-formed pictures, which the checks in front of stb_image must still let through.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +9,7 @@
 
 #include "platform/core/decode.h"
 #include "platform/core/jpeg_check.h"
+#include "platform/core/png_check.h"
 
 namespace {
 
@@ -18,23 +19,35 @@ std::vector<uint8_t> Fixture(const std::string& relative) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Each of these makes stb_image write or read outside its tables (seen under the sanitizers); they are refused
-// whole, before stb_image sees them. New findings go here, their input in tests/fixtures/fuzz/.
+// Each of these makes stb_image write or read outside its tables, or ask for memory far beyond the picture (seen
+// under the sanitizers); they are turned away by the checks in front of stb_image. New findings go here, their
+// input in tests/fixtures/fuzz/.
 TEST(DecodeRegression, FuzzFindingsAreRefused) {
-    const char* findings[] = {
-        "fuzz/image-huffman-table-overflow.jpg",    // a Huffman table of 425 codes, where stb_image has room for 256
-        "fuzz/image-huffman-table-257-codes.jpg",   // a whole picture that stb_image alone decodes, one code past
-        "fuzz/image-undefined-huffman-table.jpg",   // a progressive scan decoded with a table the file never defines
+    struct Finding {
+        const char* file;
+        bool (*check)(const uint8_t*, size_t);
     };
-    for (const char* finding : findings) {
-        const std::vector<uint8_t> bytes = Fixture(finding);
-        ASSERT_FALSE(bytes.empty()) << finding;
-        EXPECT_FALSE(JpegSafeForStbImage(bytes.data(), bytes.size())) << finding;
-        EXPECT_FALSE(DecodeImageMemory(bytes.data(), bytes.size())) << finding;
+    const Finding findings[] = {
+        // A Huffman table of 425 codes, where stb_image has room for 256.
+        {"fuzz/image-huffman-table-overflow.jpg", JpegSafeForStbImage},
+        // A whole picture with a table of 257 codes, which stb_image alone decodes after writing past its table.
+        {"fuzz/image-huffman-table-257-codes.jpg", JpegSafeForStbImage},
+        // A progressive scan decoded with a table the file never defines.
+        {"fuzz/image-undefined-huffman-table.jpg", JpegSafeForStbImage},
+        // 601 bytes whose second IDAT chunk claims 1.6 GB: stb_image asked for 2 GB before reading it.
+        {"fuzz/image-png-chunk-longer-than-file.png", PngSafeForStbImage},
+        // A 1 x 1 picture whose pixel data unpacks to 20 MB, all of which stb_image alone unpacks and keeps.
+        {"fuzz/image-png-pixel-data-beyond-picture.png", PngSafeForStbImage},
+    };
+    for (const Finding& finding : findings) {
+        const std::vector<uint8_t> bytes = Fixture(finding.file);
+        ASSERT_FALSE(bytes.empty()) << finding.file;
+        EXPECT_FALSE(finding.check(bytes.data(), bytes.size())) << finding.file;
+        EXPECT_FALSE(DecodeImageMemory(bytes.data(), bytes.size())) << finding.file;
     }
 }
 
-TEST(DecodeRegression, UnusualWellFormedJpegsStillDecode) {
+TEST(DecodeRegression, UnusualWellFormedPicturesStillDecode) {
     struct Case {
         const char* file;
         int32_t width;
@@ -42,10 +55,13 @@ TEST(DecodeRegression, UnusualWellFormedJpegsStillDecode) {
     };
     const Case cases[] = {
         // Progressive files name an AC table in their first (DC only) scan before defining it, which is fine.
-        {"jpeg/progressive-restarts.jpg", 64, 48},   // progressive, 2x1 chroma sampling, restart markers
-        {"jpeg/gray-progressive.jpg", 40, 30},       // progressive, one component
-        {"jpeg/restarts.jpg", 64, 48},               // baseline with a restart marker after every block row
-        {"jpeg/cmyk.jpg", 40, 30},                   // four components
+        {"pictures/progressive-restarts.jpg", 64, 48},   // progressive, 2x1 chroma sampling, restart markers
+        {"pictures/gray-progressive.jpg", 40, 30},       // progressive, one component
+        {"pictures/restarts.jpg", 64, 48},               // baseline with a restart marker after every block row
+        {"pictures/cmyk.jpg", 40, 30},                   // four components
+        {"pictures/interlaced.png", 37, 23},             // Adam7 passes, the pixel data over three IDAT chunks
+        {"pictures/palette.png", 37, 23},                // two colours at one bit per pixel
+        {"pictures/gray-alpha-16bit.png", 21, 13},       // grey and alpha at 16 bits each
     };
     for (const Case& c : cases) {
         const std::vector<uint8_t> bytes = Fixture(c.file);
@@ -53,7 +69,6 @@ TEST(DecodeRegression, UnusualWellFormedJpegsStillDecode) {
         ASSERT_TRUE(image) << c.file;
         EXPECT_EQ(image->width, c.width) << c.file;
         EXPECT_EQ(image->height, c.height) << c.file;
-        EXPECT_EQ(image->rgba[3], 255) << c.file;
     }
 }
 

@@ -2,6 +2,7 @@
 // memory take the same path. A file is read whole into memory first.
 #include "platform/core/decode.h"
 #include "platform/core/jpeg_check.h"
+#include "platform/core/png_check.h"
 
 #include <sndfile.h>
 #include <stb_image.h>
@@ -106,16 +107,19 @@ std::optional<DecodedImage> DecodeImageMemory(const uint8_t* bytes, size_t size)
     if (bytes == nullptr || size == 0 || size > INT_MAX) {
         return std::nullopt;
     }
-    if (!IsPng(bytes, size) && !(IsJpeg(bytes, size) && JpegSafeForStbImage(bytes, size))) {
+    const bool png = IsPng(bytes, size);
+    // A JPEG's tables are read while stb_image only looks for the picture's size, so they are checked first.
+    if (!png && !(IsJpeg(bytes, size) && JpegSafeForStbImage(bytes, size))) {
         return std::nullopt;
     }
     const int length = static_cast<int>(size);
     int width = 0;
     int height = 0;
     int components = 0;
-    // The header's size is checked before stb_image allocates anything for the pixels.
+    // The header's size is checked before stb_image allocates anything for the pixels, and a PNG's chunks once
+    // that size is known to be within the bound (their check unpacks the pixel data into a buffer of that size).
     if (stbi_info_from_memory(bytes, length, &width, &height, &components) == 0 || width <= 0 || height <= 0 ||
-        width > MaxImageSide || height > MaxImageSide) {
+        width > MaxImageSide || height > MaxImageSide || (png && !PngSafeForStbImage(bytes, size))) {
         return std::nullopt;
     }
     stbi_uc* pixels = stbi_load_from_memory(bytes, length, &width, &height, &components, 4);
