@@ -17,8 +17,10 @@
 
 namespace {
 
-// Large enough for every picture of a game on one page, small enough not to weigh on memory.
-constexpr int32_t SharedPageSide = 4096;
+// Large enough for every picture of this game and the font on one page (they take 2048 x 1584 with their
+// borders), and no larger: the GL driver may hold every texel of a page in memory from the moment it exists,
+// and clear them all.
+constexpr int32_t SharedPageSide = 2048;
 
 class DesktopImage : public Image {
 public:
@@ -90,7 +92,7 @@ bool Start(std::string& error) {
     created->atlas = std::make_unique<TextureAtlas>(std::min<int32_t>(SharedPageSide, maxTextureSide), maxTextureSide);
     Drawing* drawing = created.get();
     created->batch = std::make_unique<SpriteBatch>([drawing](int32_t page, const SpriteVertex* vertices, int32_t quads) {
-        drawing->renderer.Draw(drawing->atlas->TextureForDrawing(page), vertices, quads);
+        drawing->renderer.Draw(drawing->atlas->Texture(page), vertices, quads);
     });
     DecodedImage whitePixel{1, 1, {255, 255, 255, 255}};
     const auto whiteEntry = created->atlas->Add(whitePixel);

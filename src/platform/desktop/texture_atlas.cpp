@@ -23,6 +23,30 @@ std::vector<uint8_t> BlockWithBorder(const DecodedImage& picture, const AtlasPla
     return block;
 }
 
+// The block one mipmap level down, each texel the rounded average of the 2 x 2 it covers. Block sides and
+// places are multiples of the deepest level's step, so every level halves them exactly and no texel mixes two
+// blocks, which is what generating the whole page's mipmaps would give as well.
+std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& block, int32_t width, int32_t height) {
+    const int32_t halfWidth = width / 2;
+    const int32_t halfHeight = height / 2;
+    std::vector<uint8_t> half(static_cast<size_t>(halfWidth) * halfHeight * 4);
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int32_t y = 0; y < halfHeight; ++y) {
+        const uint8_t* top = block.data() + static_cast<size_t>(2 * y) * rowBytes;
+        const uint8_t* bottom = top + rowBytes;
+        uint8_t* out = half.data() + static_cast<size_t>(y) * halfWidth * 4;
+        for (int32_t x = 0; x < halfWidth; ++x) {
+            const size_t left = static_cast<size_t>(x) * 8;
+            for (size_t channel = 0; channel < 4; ++channel) {
+                const size_t i = left + channel;
+                const int32_t sum = top[i] + top[i + 4] + bottom[i] + bottom[i + 4];
+                out[static_cast<size_t>(x) * 4 + channel] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 GLuint NewPageTexture(int32_t width, int32_t height) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -61,14 +85,24 @@ std::optional<AtlasEntry> TextureAtlas::Add(const DecodedImage& picture) {
     const int32_t pageHeight = packer_.PageHeight(placement.page);
     if (page == textures_.size()) {
         textures_.push_back(NewPageTexture(pageWidth, pageHeight));
-        mipmapsStale_.push_back(true);
     }
-    const std::vector<uint8_t> block = BlockWithBorder(picture, placement);
     glBindTexture(GL_TEXTURE_2D, textures_[page]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, placement.blockX, placement.blockY, placement.blockWidth,
-                    placement.blockHeight, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
-    mipmapsStale_[page] = true;
+    std::vector<uint8_t> block = BlockWithBorder(picture, placement);
+    int32_t x = placement.blockX;
+    int32_t y = placement.blockY;
+    int32_t width = placement.blockWidth;
+    int32_t height = placement.blockHeight;
+    for (int32_t level = 0; level <= AtlasPacker::MaxMipLevel; ++level) {
+        if (level > 0) {
+            block = HalfSize(block, width, height);
+            x /= 2;
+            y /= 2;
+            width /= 2;
+            height /= 2;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+    }
 
     AtlasEntry entry;
     entry.page = placement.page;
@@ -77,14 +111,4 @@ std::optional<AtlasEntry> TextureAtlas::Add(const DecodedImage& picture) {
     entry.u1 = static_cast<float>(placement.x + picture.width) / static_cast<float>(pageWidth);
     entry.v1 = static_cast<float>(placement.y + picture.height) / static_cast<float>(pageHeight);
     return entry;
-}
-
-GLuint TextureAtlas::TextureForDrawing(int32_t page) {
-    const auto index = static_cast<size_t>(page);
-    glBindTexture(GL_TEXTURE_2D, textures_[index]);
-    if (mipmapsStale_[index]) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        mipmapsStale_[index] = false;
-    }
-    return textures_[index];
 }

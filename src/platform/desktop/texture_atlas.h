@@ -1,6 +1,7 @@
 // The GL texture pages that hold every loaded picture, the font and the white block rectangles are filled
-// with. Pictures are uploaded once, with their border, and not kept in memory; mipmaps of a changed page are
-// rebuilt once, before the next draw from it.
+// with. Pictures are uploaded once, with their border and their own mipmap levels, and not kept in memory.
+// The levels are worked out per picture as it is added: regenerating a whole page's mipmaps would cost time
+// for every texel of the page, used or not.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -26,12 +27,10 @@ public:
 
     // Nothing when the picture is empty or larger than the GL can hold.
     std::optional<AtlasEntry> Add(const DecodedImage& picture);
-    // The page's texture, its mipmaps rebuilt first if pictures were added since they last were.
-    GLuint TextureForDrawing(int32_t page);
+    GLuint Texture(int32_t page) const { return textures_[static_cast<size_t>(page)]; }
 
 private:
     AtlasPacker packer_;
     int32_t maxSide_;
     std::vector<GLuint> textures_;
-    std::vector<bool> mipmapsStale_;
 };
