@@ -38,6 +38,9 @@ TEST(DecodeRegression, FuzzFindingsAreRefused) {
         {"fuzz/image-png-chunk-longer-than-file.png", PngSafeForStbImage},
         // A 1 x 1 picture whose pixel data unpacks to 20 MB, all of which stb_image alone unpacks and keeps.
         {"fuzz/image-png-pixel-data-beyond-picture.png", PngSafeForStbImage},
+        // A chunk header in the file's last 8 bytes, without its check bytes: the chunk walk itself once read on
+        // past the end of the file here.
+        {"fuzz/image-png-chunk-header-at-end.png", PngSafeForStbImage},
     };
     for (const Finding& finding : findings) {
         const std::vector<uint8_t> bytes = Fixture(finding.file);

@@ -83,8 +83,8 @@ bool PngSafeForStbImage(const uint8_t* bytes, size_t size) {
         if (type == ChunkType("IEND")) {
             break;   // stb_image stops here, before the chunk's data and check bytes
         }
-        if (length > size - position - 12) {
-            return false;
+        if (size - position < 12 || length > size - position - 12) {
+            return false;   // the chunk runs past the end of the file
         }
         const uint8_t* data = bytes + position + 8;
         if (type == ChunkType("IHDR") && length == 13) {
