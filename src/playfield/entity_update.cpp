@@ -131,6 +131,9 @@ void CEntityMgr::Fire(const EntityRef& shooter) {
 void CEntityMgr::CheckHits(const std::vector<EntityRef>& projectiles) {
     // Nothing a hit does moves an entity, changes its picture or a picture's scale, so each box is worked out
     // once here instead of once per pair; the dead flags, which hits do change, are read as the pairs come.
+    // The tests of a pair have no side effects, so their order cannot show in what a hit does; what matters is
+    // that the cheap ones come first, and with the boxes side by side in one array the box test is the cheap
+    // one, while the owner and the dead flag are read only for the few pairs whose boxes overlap.
     hitBoxes_.clear();
     for (const EntityRef& entity : entities) {
         hitBoxes_.push_back(CollisionBoxOf(*entity));
