@@ -32,7 +32,8 @@ done
 CASES=()
 add_case() { CASES+=("$1|$2|$3|$4|$5"); }
 
-pictures=$(cd "$BUILD/data" && find . -type f \( -name '*.png' -o -name '*.jpg' \) ! -name vesk_font.png | sed 's|^\./||' | sort)
+pictures=$(cd "$BUILD/data" && find . -type f \( -name '*.png' -o -name '*.jpg' \) ! -name vesk_font.png |
+    sed 's|^\./||' | sort)
 sounds=$(cd "$BUILD/data" && find . -type f -name '*.wav' | sed 's|^\./||' | sort)
 for picture in $pictures; do
     line="picture:$picture"

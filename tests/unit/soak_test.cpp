@@ -161,7 +161,8 @@ TEST_F(Soak, AnHourOfPlayStaysBoundedAndEndsTheSameTwice) {
     EXPECT_GE(first.shipsLost, 10);
     EXPECT_GE(first.gamesOver, 3);
     std::cout << "soak: " << first.shipsLost << " ships lost, " << first.gamesOver << " games over; peaks "
-              << peakEntities_ << " entities, " << peakBullets_ << " bullets, " << peakBursts_ << " bursts (longest stretch " << longestBurstStretch_ << " updates); "
+              << peakEntities_ << " entities, " << peakBullets_ << " bullets, " << peakBursts_
+              << " bursts (longest stretch " << longestBurstStretch_ << " updates); "
               << finalBots_ << " bots after the hour; final score " << first.score << ", level " << first.level
               << ", lives " << first.lives << '\n';
 

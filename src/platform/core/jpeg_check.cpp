@@ -128,8 +128,9 @@ Verdict CheckScan(ByteReader& reader, const Frame& frame, const DefinedTables& d
     for (int32_t i = 0; i < count; ++i) {
         const int32_t id = reader.Byte();
         const int32_t tables = reader.Byte();
-        const auto* match = std::find(frame.componentIds.begin(), frame.componentIds.begin() + frame.componentCount, id);
-        if (match == frame.componentIds.begin() + frame.componentCount || (tables >> 4) > 3 || (tables & 15) > 3) {
+        const auto* end = frame.componentIds.begin() + frame.componentCount;
+        const auto* match = std::find(frame.componentIds.begin(), end, id);
+        if (match == end || (tables >> 4) > 3 || (tables & 15) > 3) {
             return Verdict::Stop;
         }
         order[i] = static_cast<int32_t>(match - frame.componentIds.begin());
