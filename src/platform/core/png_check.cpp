@@ -4,6 +4,7 @@
 
 #include <array>
 #include <climits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -103,13 +104,14 @@ bool PngSafeForStbImage(const uint8_t* bytes, size_t size) {
     if (expected == 0 || expected > INT_MAX) {
         return false;
     }
-    // Unpacked into a buffer of exactly the expected size, which cannot grow: more data than that is refused.
-    std::vector<char> filtered(static_cast<size_t>(expected));
+    // Unpacked into a buffer of exactly the expected size, which cannot grow: more data than that is refused. The
+    // buffer is left uninitialised, so that a short stream claiming a large picture touches little of it.
+    const auto filtered = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(expected));
     const int length = static_cast<int>(expected);
     const int unpacked =
-        rawDeflate ? stbi_zlib_decode_noheader_buffer(filtered.data(), length, compressed.data(),
+        rawDeflate ? stbi_zlib_decode_noheader_buffer(filtered.get(), length, compressed.data(),
                                                       static_cast<int>(compressed.size()))
-                   : stbi_zlib_decode_buffer(filtered.data(), length, compressed.data(),
+                   : stbi_zlib_decode_buffer(filtered.get(), length, compressed.data(),
                                              static_cast<int>(compressed.size()));
     return unpacked == length;
 }
