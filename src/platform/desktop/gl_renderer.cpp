@@ -85,11 +85,9 @@ bool GlRenderer::Init(std::string& error) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
 
+    // Its storage is given with each draw's vertices.
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(sizeof(SpriteVertex)) * SpriteBatch::QuadCapacity * SpriteBatch::VerticesPerQuad,
-                 nullptr, GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, x)));
@@ -137,11 +135,9 @@ void GlRenderer::BeginFrame(int32_t framebufferWidth, int32_t framebufferHeight)
 void GlRenderer::Draw(GLuint texture, const SpriteVertex* vertices, int32_t quadCount) {
     glBindTexture(GL_TEXTURE_2D, texture);
     const auto bytes = static_cast<GLsizeiptr>(sizeof(SpriteVertex)) * quadCount * SpriteBatch::VerticesPerQuad;
-    // Orphaning the buffer lets the driver keep drawing from the old contents while the new ones arrive.
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(sizeof(SpriteVertex)) * SpriteBatch::QuadCapacity * SpriteBatch::VerticesPerQuad,
-                 nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices);
+    // New storage of just the size needed, filled at once: the driver may go on drawing from the old contents,
+    // and it does not first clear a buffer of the batch's whole capacity, as it would for storage without data.
+    glBufferData(GL_ARRAY_BUFFER, bytes, vertices, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_INT, nullptr);
 }
 
