@@ -1,16 +1,24 @@
 // An LD_PRELOAD library for the measuring scripts: it logs every buffer swap of the program it is loaded into,
-// with the wall-clock time of the swap and the GL draw calls made since the previous one.
+// with the wall-clock time at which the swap returned (the frame is then on the X server's screen) and the GL
+// draw calls made since the previous swap.
 //
 // GLFW and libepoxy both open libGL themselves and look its functions up with dlsym on that handle, which never
 // reaches a preloaded library's own definitions. So dlsym is wrapped: asked for glXSwapBuffers, a draw call, or
 // glXGetProcAddress(ARB) (through which the others may be fetched), it hands out the wrappers below instead.
+// GLFW itself swaps once inside glfwCreateWindow, to clear the new window; that swap is not one of the program's
+// frames, so glfwCreateWindow is wrapped too and its swaps are marked.
 //
-// KF_SWAP_LOG   file to append one line per swap: "swap <seconds since the epoch> <draw calls> <probe>"
-// KF_SWAP_PROBE when set, the back buffer of each frame is read before it is swapped, until one holds a pixel
-//               that is not black; its line's <probe> is 1 (else 0), and the time the reading took is logged
-//               as "probe <seconds>" so that the script can take it out of the program's own time.
+// KF_SWAP_LOG   file to append one line per swap:
+//               "swap <seconds since the epoch> <draw calls> <picture> <0 inside glfwCreateWindow, else 1>"
+// KF_SWAP_PROBE when set, after each of the program's swaps the screen is read back from the X server, until a
+//               frame shows a pixel that is not black; that frame's <picture> is 1 (else 0). The time each reading
+//               took is logged as "probe <seconds>": it delays the program's next frame, so the scripts take it
+//               out of the program's own time.
 #include <GL/gl.h>
 #include <GL/glx.h>
+#include <X11/Xutil.h>
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,7 +27,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <vector>
 
 namespace {
 
@@ -29,8 +36,7 @@ using ProcAddress = void (*)();
 using GetProcFunction = ProcAddress (*)(const GLubyte*);
 using DrawArraysFunction = void (*)(GLenum, GLint, GLsizei);
 using DrawElementsFunction = void (*)(GLenum, GLsizei, GLenum, const void*);
-using ReadPixelsFunction = void (*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
-using GetIntegervFunction = void (*)(GLenum, GLint*);
+using CreateWindowFunction = GLFWwindow* (*)(int, int, const char*, GLFWmonitor*, GLFWwindow*);
 
 DlsymFunction realDlsym;
 SwapFunction realSwap;
@@ -38,16 +44,16 @@ GetProcFunction realGetProc;
 GetProcFunction realGetProcArb;
 DrawArraysFunction realDrawArrays;
 DrawElementsFunction realDrawElements;
-void* glHandle;
 
 int logFile = -1;
 bool probing;
 long drawCalls;
+bool creatingWindow;
 
 double WallSeconds() {
-    struct timespec now;
+    timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return (double)now.tv_sec + (double)now.tv_nsec / 1e9;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 void WriteLine(const char* line) {
@@ -68,34 +74,27 @@ __attribute__((constructor)) void Start() {
     probing = std::getenv("KF_SWAP_PROBE") != nullptr;
 }
 
-void* LookUp(const char* name) {
-    const auto* glName = reinterpret_cast<const GLubyte*>(name);
-    if (realGetProcArb != nullptr) {
-        return reinterpret_cast<void*>(realGetProcArb(glName));
-    }
-    if (realGetProc != nullptr) {
-        return reinterpret_cast<void*>(realGetProc(glName));
-    }
-    return glHandle != nullptr ? realDlsym(glHandle, name) : nullptr;
-}
-
-// Whether the frame about to be shown has any pixel that is not black.
-bool FrameHasPicture() {
-    const auto readPixels = reinterpret_cast<ReadPixelsFunction>(LookUp("glReadPixels"));
-    const auto getIntegerv = reinterpret_cast<GetIntegervFunction>(LookUp("glGetIntegerv"));
-    if (readPixels == nullptr || getIntegerv == nullptr) {
+// Whether the screen, as the X server shows it now, has any pixel that is not black.
+bool ScreenShowsPicture(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, root, &attributes) == 0) {
         return false;
     }
-    GLint viewport[4] = {0, 0, 0, 0};
-    getIntegerv(GL_VIEWPORT, viewport);
-    std::vector<unsigned char> pixels(static_cast<size_t>(viewport[2]) * static_cast<size_t>(viewport[3]) * 4);
-    readPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        if (pixels[i] != 0 || pixels[i + 1] != 0 || pixels[i + 2] != 0) {
-            return true;
+    const auto width = static_cast<unsigned>(attributes.width);
+    const auto height = static_cast<unsigned>(attributes.height);
+    XImage* image = XGetImage(display, root, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return false;
+    }
+    bool found = false;
+    for (unsigned row = 0; row < height && !found; ++row) {
+        for (unsigned column = 0; column < width && !found; ++column) {
+            found = (XGetPixel(image, static_cast<int>(column), static_cast<int>(row)) & 0xFFFFFFu) != 0;
         }
     }
-    return false;
+    XDestroyImage(image);
+    return found;
 }
 
 void CountedDrawArrays(GLenum mode, GLint first, GLsizei count) {
@@ -109,20 +108,21 @@ void CountedDrawElements(GLenum mode, GLsizei count, GLenum type, const void* in
 }
 
 void LoggedSwap(Display* display, GLXDrawable drawable) {
-    const double at = WallSeconds();
+    realSwap(display, drawable);
+    const double shown = WallSeconds();
     bool picture = false;
-    if (probing) {
-        picture = FrameHasPicture();
+    if (probing && !creatingWindow) {
+        picture = ScreenShowsPicture(display);
         char line[64];
-        std::snprintf(line, sizeof line, "probe %.6f\n", WallSeconds() - at);
+        std::snprintf(line, sizeof line, "probe %.6f\n", WallSeconds() - shown);
         WriteLine(line);
         probing = !picture;
     }
     char line[96];
-    std::snprintf(line, sizeof line, "swap %.6f %ld %d\n", at, drawCalls, picture ? 1 : 0);
+    std::snprintf(line, sizeof line, "swap %.6f %ld %d %d\n", shown, drawCalls, picture ? 1 : 0,
+                  creatingWindow ? 0 : 1);
     WriteLine(line);
     drawCalls = 0;
-    realSwap(display, drawable);
 }
 
 // Returns the wrapper for the functions of interest, remembering the real one; anything else as it is.
@@ -157,23 +157,27 @@ ProcAddress WrappedGetProcArb(const GLubyte* name) {
 
 }  // namespace
 
+extern "C" GLFWwindow* glfwCreateWindow(int width, int height, const char* title, GLFWmonitor* monitor,
+                                        GLFWwindow* share) {
+    static const auto real = reinterpret_cast<CreateWindowFunction>(realDlsym(RTLD_NEXT, "glfwCreateWindow"));
+    creatingWindow = true;
+    GLFWwindow* window = real(width, height, title, monitor, share);
+    creatingWindow = false;
+    return window;
+}
+
 extern "C" void* dlsym(void* __restrict handle, const char* __restrict name) noexcept {
     void* real = realDlsym(handle, name);
     if (real == nullptr) {
         return nullptr;
     }
     if (std::strcmp(name, "glXGetProcAddress") == 0) {
-        glHandle = handle;
         realGetProc = reinterpret_cast<GetProcFunction>(real);
         return reinterpret_cast<void*>(WrappedGetProc);
     }
     if (std::strcmp(name, "glXGetProcAddressARB") == 0) {
-        glHandle = handle;
         realGetProcArb = reinterpret_cast<GetProcFunction>(real);
         return reinterpret_cast<void*>(WrappedGetProcArb);
-    }
-    if (std::strcmp(name, "glXSwapBuffers") == 0) {
-        glHandle = handle;
     }
     return Wrapped(name, real);
 }
