@@ -49,10 +49,10 @@ for sound in $sounds; do
     add_case "$sound data chunk past its end" "lie-data $sound" runs none none
     add_case "$sound format chunk past its end" "lie-format $sound" runs none none
 done
-add_case "missing font" "remove vesk_font.png" runs none none
-add_case "garbage font" "garble vesk_font.png" runs none none
-add_case "truncated font" "truncate vesk_font.png" runs none none
-add_case "no data folder" "remove-data" runs every-picture none
+add_case "missing font" "remove vesk_font.png" runs none font
+add_case "garbage font" "garble vesk_font.png" runs none font
+add_case "truncated font" "truncate vesk_font.png" runs none font
+add_case "no data folder" "remove-data" refuses none data
 add_case "null audio driver" "audio-null" runs none none
 add_case "no audio backend" "audio-bogus" runs none audio
 add_case "OpenAL Soft's own defaults" "audio-defaults" runs none audio-if-no-card
@@ -147,7 +147,6 @@ output_as_expected() {
         none) [ ! -s "$out" ] ;;
         picture:*) [ "$lines" -eq 1 ] && [ "$(cat "$out")" = "Image '${want#picture:}' failed to load!" ] ;;
         maybe-picture:*) [ ! -s "$out" ] || output_as_expected "$out" "${want#maybe-}" ;;
-        every-picture) [ "$lines" -eq "$(wc -w <<<"$pictures")" ] && ! grep -qv "^Image '.*' failed to load!$" "$out" ;;
     esac
 }
 # Standard error: the game's own lines start "kelpfrazzle: "; OpenAL Soft and ALSA add their own about a device
@@ -158,6 +157,8 @@ errors_as_expected() {
     case $want in
         none) [ ! -s "$err" ] ;;
         display) [ "$(wc -l <"$err")" -eq 1 ] && grep -q '^kelpfrazzle: cannot open the X display' "$err" ;;
+        data) [ "$(wc -l <"$err")" -eq 1 ] && grep -q '^kelpfrazzle: no data folder at ' "$err" ;;
+        font) [ "$(wc -l <"$err")" -eq 1 ] && grep -q '^kelpfrazzle: cannot load the font vesk_font.png' "$err" ;;
         audio | audio-if-no-card)
             ! grep -v -e '^kelpfrazzle: no audio device' -e '^AL lib: ' -e '^ALSA lib ' "$err" | grep -q . &&
                 { [ "$own" -eq 1 ] || { [ "$want" = audio-if-no-card ] && [ "$own" -eq 0 ]; }; }

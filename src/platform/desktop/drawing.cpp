@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/core/data_folder.h"
 #include "platform/core/decode.h"
@@ -10,6 +11,7 @@
 #include "platform/core/font_loader.h"
 #include "platform/core/sprite_geometry.h"
 #include "platform/core/utf8.h"
+#include "platform/desktop/diagnostics.h"
 #include "platform/desktop/gl_renderer.h"
 #include "platform/desktop/sprite_batch.h"
 #include "platform/desktop/texture_atlas.h"
@@ -63,6 +65,7 @@ TextureRegion RegionOfWhiteTexel(const AtlasEntry& entry) {
 void LoadFont(Drawing& drawing) {
     auto loaded = LoadDefaultFont();
     if (!loaded) {
+        Diagnose(std::string("cannot load the font ") + DefaultFontFile + ": the game shows no text");
         return;
     }
     const auto entry = drawing.atlas->Add(loaded->picture);

@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "platform/application.h"
+#include "platform/core/data_folder.h"
 #include "platform/core/draw_state.h"
 #include "platform/core/input_state.h"
 #include "platform/core/scheduler.h"
@@ -96,6 +98,13 @@ int32_t RunFramework() {
     std::string error;
     if (!window::Connect(error)) {
         Diagnose(error);
+        return 1;
+    }
+    // Without its data folder the game would be a black screen; a single missing file it can play around.
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(DataFolderPath(), ignored)) {
+        Diagnose("no data folder at " + DataFolderPath());
+        window::Close();
         return 1;
     }
     Main();
