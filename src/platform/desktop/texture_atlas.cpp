@@ -15,9 +15,14 @@ std::vector<uint8_t> BlockWithBorder(const DecodedImage& picture, const AtlasPla
         const int32_t sy = std::clamp(by - offsetY, 0, picture.height - 1);
         const uint8_t* sourceRow = picture.rgba.data() + static_cast<size_t>(sy) * picture.width * 4;
         uint8_t* row = block.data() + static_cast<size_t>(by) * placement.blockWidth * 4;
-        for (int32_t bx = 0; bx < placement.blockWidth; ++bx) {
-            const int32_t sx = std::clamp(bx - offsetX, 0, picture.width - 1);
-            std::memcpy(row + static_cast<size_t>(bx) * 4, sourceRow + static_cast<size_t>(sx) * 4, 4);
+        // The first pixel out to the left edge, the picture's row in one piece, the last pixel out to the right.
+        for (int32_t bx = 0; bx < offsetX; ++bx) {
+            std::memcpy(row + static_cast<size_t>(bx) * 4, sourceRow, 4);
+        }
+        std::memcpy(row + static_cast<size_t>(offsetX) * 4, sourceRow, static_cast<size_t>(picture.width) * 4);
+        const uint8_t* last = sourceRow + static_cast<size_t>(picture.width - 1) * 4;
+        for (int32_t bx = offsetX + picture.width; bx < placement.blockWidth; ++bx) {
+            std::memcpy(row + static_cast<size_t>(bx) * 4, last, 4);
         }
     }
     return block;
