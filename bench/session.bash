@@ -93,10 +93,15 @@ wait_for_picture() {
 }
 
 # frames_between FROM TO: the program's own frames shown between two wall-clock times.
-frames_between() { awk -v from="$1" -v to="$2" '$1 == "swap" && $5 == 1 && $2 >= from && $2 <= to { n++ } END { print n + 0 }' "$APP_LOG"; }
+frames_between() {
+  awk -v from="$1" -v to="$2" '$1 == "swap" && $5 == 1 && $2 >= from && $2 <= to { n++ } END { print n + 0 }' "$APP_LOG"
+}
 
 # most_draws_between FROM TO: the most GL draw calls any of those frames made.
-most_draws_between() { awk -v from="$1" -v to="$2" '$1 == "swap" && $5 == 1 && $2 >= from && $2 <= to && $3 > m { m = $3 } END { print m + 0 }' "$APP_LOG"; }
+most_draws_between() {
+  awk -v from="$1" -v to="$2" '$1 == "swap" && $5 == 1 && $2 >= from && $2 <= to && $3 > m { m = $3 }
+    END { print m + 0 }' "$APP_LOG"
+}
 
 # cpu_seconds: the program's user and system time so far, all its threads.
 cpu_seconds() {
@@ -114,4 +119,7 @@ start_play() {
 }
 
 # median of the arguments
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() {
+  printf '%s\n' "$@" | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
