@@ -127,7 +127,7 @@ Picture Relief::Shade(const Lighting& lighting) const {
             float n = std::sqrt(gx * gx + gy * gy + 1.0f);
             float nx = -gx / n, ny = -gy / n, nz = 1.0f / n;
             float lambert = std::max(0.0f, nx * Lx + ny * Ly + nz * Lz);
-            float spec = std::pow(std::max(0.0f, nx * hx0 + ny * hy0 + nz * hz0), lighting.shininess);
+            float highlight = std::pow(std::max(0.0f, nx * hx0 + ny * hy0 + nz * hz0), lighting.shininess);
             float rim = (1.0f - nz) * (1.0f - nz) * lighting.rim;
             float shade = 1.0f;
             if (!around.empty()) {
@@ -135,7 +135,7 @@ Picture Relief::Shade(const Lighting& lighting) const {
                 shade = 1.0f - lighting.occlusion * Clamp01(depth / static_cast<float>(lighting.occlusionRadius));
             }
             Rgb c = colour_[i] * ((lighting.ambient + lighting.diffuse * lambert) * shade);
-            c = c + Rgb{1.0f, 1.0f, 1.0f} * (lighting.specular * spec * shade) + lighting.rimColour * rim;
+            c = c + Rgb{1.0f, 1.0f, 1.0f} * (lighting.specular * highlight * shade) + lighting.rimColour * rim;
             c = c + colour_[i] * glow_[i];
             float* p = out.At(x, y);
             p[0] = Clamp01(c.r) * a;
