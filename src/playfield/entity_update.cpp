@@ -56,6 +56,13 @@ size_t NextOverlap(const CollisionBox* boxes, size_t count, size_t from, const C
     return count;
 }
 
+// What an entity is and is worth by its picture. One whose picture is absent is known by its name (for every
+// enemy, its picture's key) and worth nothing: the registry's answer for an absent picture belongs to another entry.
+const std::string& KeyOf(const Entity& entity) {
+    return entity.image ? gImageMgr->KeyOf(entity.image) : entity.name;
+}
+int32_t PointsOf(const Entity& entity) { return entity.image ? gImageMgr->PointsOf(entity.image) : 0; }
+
 }  // namespace
 
 void CEntityMgr::Update() {
@@ -71,13 +78,13 @@ void CEntityMgr::Update() {
         const bool left = HasLeftScreen(*entity);
         if (left) {
             entity->dead = true;
-            if (gImageMgr->KeyOf(entity->image) == kFighterKey) {
+            if (KeyOf(*entity) == kFighterKey) {
                 // All fighters share one engine channel: the first to go silences every one of them.
                 gSoundMgr->Stop("ship3");
             }
             if (player) {
                 // Half the points, truncated: an enemy worth 15 costs 7.
-                const float points = static_cast<float>(gImageMgr->PointsOf(entity->image));
+                const float points = static_cast<float>(PointsOf(*entity));
                 gPlayerMgr->SubtractScore(gPlayerId, static_cast<int32_t>(points * 0.5f));
             }
         }
@@ -157,7 +164,7 @@ void CEntityMgr::CheckHits(const std::vector<EntityRef>& projectiles) {
             entity->dead = true;
             gBotMgr->Kill(entity);
 
-            const std::string& key = gImageMgr->KeyOf(entity->image);
+            const std::string& key = KeyOf(*entity);
             if (key == kFighterKey) {
                 gSoundMgr->Stop("ship3");
                 gSoundMgr->Play("ship3Exp", false);
@@ -174,7 +181,7 @@ void CEntityMgr::CheckHits(const std::vector<EntityRef>& projectiles) {
             }
 
             if (projectile->ownerId == gPlayerId) {
-                gPlayerMgr->AddScore(gPlayerId, gImageMgr->PointsOf(entity->image));
+                gPlayerMgr->AddScore(gPlayerId, PointsOf(*entity));
             }
             if (entity->ownerId == gPlayerId && player) {
                 player->dead = true;

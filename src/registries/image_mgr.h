@@ -10,7 +10,8 @@
 // A picture that failed to load is absent (a null ImageRef). The one rule for an absent picture, which every
 // user follows through the helpers below: it measures 0 x 0 with its pivot at (0, 0), so whatever shows it is
 // never drawn (the framework draws nothing for it), never hit (no collision box), never clicked (no rectangle),
-// and a background laid out with it changes nothing.
+// worth no points and known by its own name when it goes (its registry lookups would answer for another entry:
+// the first one whose picture failed), and a background laid out with it changes nothing.
 inline int32_t FrameWidthOf(const ImageRef& image) { return image ? image->FrameWidth() : 0; }
 inline int32_t FrameHeightOf(const ImageRef& image) { return image ? image->FrameHeight() : 0; }
 inline float PivotXOf(const ImageRef& image) { return image ? image->PivotX() : 0.0f; }

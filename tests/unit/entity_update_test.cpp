@@ -454,3 +454,23 @@ TEST_F(EntityUpdateTest, EntitiesWithoutPicturesLeaveAsSoonAsTheirCentreIsOff) {
 }
 
 }  // namespace
+
+// With other pictures missing too, the registry's answers for an absent picture belong to the first entry that
+// failed (here the oval bacterium, worth 10): a pictureless enemy must go by its own name and cost nothing.
+TEST_F(EntityUpdateTest, APicturelessEnemyGoesByItsNameAndCostsNothing) {
+    const DataFolderWithout data({"germs/bacteriacellOval.jpg", "germs/Ship3GreyFighter1.png", "germs/viral_cell_4_1.jpg"});
+    ReloadImagesFrom(data.Path());
+    PlaceShip(400.0f, 568.0f);
+    gPlayerMgr->AddScore(gPlayerId, 500);
+
+    const EntityRef fighter = PlaceFighter(-50.0f, 40.0f);
+    const EntityRef enemy = PlaceEnemy("missle1", 300.0f, -50.0f);
+    enemy->direction = 180.0f;
+    gSoundMgr->Play("ship3", true);
+    gEntityMgr->Update();
+
+    EXPECT_TRUE(fighter->dead);
+    EXPECT_TRUE(enemy->dead);
+    EXPECT_FALSE(headless::ChannelPlaying(ChannelOf("ship3")));
+    EXPECT_EQ(Score(), 500);
+}
