@@ -458,7 +458,8 @@ TEST_F(EntityUpdateTest, EntitiesWithoutPicturesLeaveAsSoonAsTheirCentreIsOff) {
 // With other pictures missing too, the registry's answers for an absent picture belong to the first entry that
 // failed (here the oval bacterium, worth 10): a pictureless enemy must go by its own name and cost nothing.
 TEST_F(EntityUpdateTest, APicturelessEnemyGoesByItsNameAndCostsNothing) {
-    const DataFolderWithout data({"germs/bacteriacellOval.jpg", "germs/Ship3GreyFighter1.png", "germs/viral_cell_4_1.jpg"});
+    const DataFolderWithout data(
+        {"germs/bacteriacellOval.jpg", "germs/Ship3GreyFighter1.png", "germs/viral_cell_4_1.jpg"});
     ReloadImagesFrom(data.Path());
     PlaceShip(400.0f, 568.0f);
     gPlayerMgr->AddScore(gPlayerId, 500);
