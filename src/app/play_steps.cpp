@@ -110,7 +110,7 @@ void Tamberlinox::StepGameOver() {
     gEntityMgr->Update();
     gBulletMgr->Update();
     gBotMgr->Update(gLevel);
-    if (ButtonPressCount(MouseButtonLeft) == 0) {
+    if (ButtonPressCount(KeyCodeMouseLeft) == 0) {
         return;
     }
     const int32_t previous = gLevel;

@@ -18,7 +18,7 @@ void Tamberlinox::StepInit() {
 }
 
 void Tamberlinox::StepTitle() {
-    if (ButtonPressCount(MouseButtonLeft) == 0) {
+    if (ButtonPressCount(KeyCodeMouseLeft) == 0) {
         return;
     }
     const std::string name = gEntityMgr->NameAt(PointerX(), PointerY());

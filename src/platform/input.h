@@ -11,12 +11,13 @@ constexpr int32_t KeyCodeRight = 39;
 constexpr int32_t KeyCodeS = 83;
 constexpr int32_t KeyCodeF12 = 123;
 
-constexpr int32_t MouseButtonLeft = 0;
-constexpr int32_t MouseButtonRight = 1;
-constexpr int32_t MouseButtonMiddle = 2;
+// The mouse buttons, as ButtonPressCount numbers them (they are not key codes of KeyIsDown or KeyPressCount).
+constexpr int32_t KeyCodeMouseLeft = 0;
+constexpr int32_t KeyCodeMouseRight = 1;
+constexpr int32_t KeyCodeMouseMiddle = 2;
 
 int32_t KeyIsDown(int32_t keyCode);         // not 0 while held
 int32_t KeyPressCount(int32_t keyCode);
-int32_t ButtonPressCount(int32_t button);   // MouseButtonLeft, MouseButtonRight or MouseButtonMiddle
+int32_t ButtonPressCount(int32_t button);   // KeyCodeMouseLeft, KeyCodeMouseRight or KeyCodeMouseMiddle
 float PointerX();                           // device pixels, origin top-left
 float PointerY();

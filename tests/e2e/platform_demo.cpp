@@ -40,7 +40,7 @@ public:
             PlayOnChannel(beep_, 1, 0);
             PrintLine("demo: S pressed " + StringFromInt(KeyPressCount(KeyCodeS)));
         }
-        if (ButtonPressCount(MouseButtonLeft) != 0) {
+        if (ButtonPressCount(KeyCodeMouseLeft) != 0) {
             rectangle_ = {0.0f, 0.0f, 255.0f};
             clicked_ = true;
             clickX_ = PointerX();

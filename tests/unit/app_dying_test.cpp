@@ -79,7 +79,7 @@ TEST_F(Dying, TheLastLifeLostShowsGameOverAndALeftClickRestartsAtLevelOne) {
     EXPECT_EQ(gPlayerMgr->GetScore(gPlayerId), -300);
 
     gLevel = 7;   // as if the game had reached it
-    headless::ClickButton(MouseButtonRight);
+    headless::ClickButton(KeyCodeMouseRight);
     headless::RunUpdate();
     EXPECT_EQ(Game().state, STATE_GAME_OVER);
 
@@ -87,7 +87,7 @@ TEST_F(Dying, TheLastLifeLostShowsGameOverAndALeftClickRestartsAtLevelOne) {
     // counts from slot 1 of level 1's pace.
     headless::SetClock(1500);
     headless::SetPointer(13.0f, 17.0f);   // anywhere
-    headless::ClickButton(MouseButtonLeft);
+    headless::ClickButton(KeyCodeMouseLeft);
     headless::RunUpdate();
     EXPECT_EQ(Game().state, STATE_INIT);
     EXPECT_EQ(gLevel, 1);

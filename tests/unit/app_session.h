@@ -70,7 +70,7 @@ protected:
         const EntityRef item = EntityNamed(name);
         ASSERT_NE(item, nullptr) << name;
         headless::SetPointer(item->x, item->y);
-        headless::ClickButton(MouseButtonLeft);
+        headless::ClickButton(KeyCodeMouseLeft);
     }
 
     static int32_t ChannelOf(const std::string& key) {

@@ -47,13 +47,13 @@ TEST_F(TitleMenu, ALeftClickOnAnItemSoundsAndActsOnItsName) {
 
 TEST_F(TitleMenu, ClicksThatHitNothingOrUseAnotherButtonChangeNothing) {
     headless::SetPointer(5.0f, 140.0f);   // between the title and the start item, far left
-    headless::ClickButton(MouseButtonLeft);
+    headless::ClickButton(KeyCodeMouseLeft);
     headless::RunUpdate();
     const EntityRef start = EntityNamed("startGame");
     headless::SetPointer(start->x, start->y);
-    headless::ClickButton(MouseButtonRight);
+    headless::ClickButton(KeyCodeMouseRight);
     headless::RunUpdate();
-    headless::ClickButton(MouseButtonMiddle);
+    headless::ClickButton(KeyCodeMouseMiddle);
     headless::RunUpdate();
     headless::RunUpdate();   // no click at all, the pointer still on the start item
 

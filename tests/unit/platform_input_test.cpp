@@ -22,7 +22,7 @@ public:
     };
     void Update() override {
         seen.push_back({KeyPressCount(KeyCodeEscape), KeyIsDown(KeyCodeControl), KeyPressCount(KeyCodeControl),
-                        ButtonPressCount(MouseButtonLeft), PointerX(), PointerY()});
+                        ButtonPressCount(KeyCodeMouseLeft), PointerX(), PointerY()});
     }
     std::vector<Seen> seen;
 };
@@ -84,8 +84,8 @@ TEST_F(PlatformInput, AHeldKeyIsDownInEveryUpdateButPressedOnce) {
 
 TEST_F(PlatformInput, ClicksCountLikeKeysAndThePointerIsWhereItWasLastMoved) {
     headless::SetPointer(412.5f, 99.0f);
-    headless::ClickButton(MouseButtonLeft);
-    headless::ClickButton(MouseButtonRight);
+    headless::ClickButton(KeyCodeMouseLeft);
+    headless::ClickButton(KeyCodeMouseRight);
     headless::RunUpdate();
     headless::RunUpdate();
     ASSERT_EQ(app.seen.size(), 2u);
@@ -120,12 +120,12 @@ TEST_F(PlatformInput, FocusLostReleasesHeldKeysButKeepsTheirPresses) {
 
 TEST_F(PlatformInput, ResetForgetsEverything) {
     headless::KeyDown(KeyCodeControl);
-    headless::ClickButton(MouseButtonLeft);
+    headless::ClickButton(KeyCodeMouseLeft);
     headless::SetPointer(5.0f, 6.0f);
     headless::Reset();
     EXPECT_EQ(KeyIsDown(KeyCodeControl), 0);
     EXPECT_EQ(KeyPressCount(KeyCodeControl), 0);
-    EXPECT_EQ(ButtonPressCount(MouseButtonLeft), 0);
+    EXPECT_EQ(ButtonPressCount(KeyCodeMouseLeft), 0);
     EXPECT_EQ(PointerX(), 0.0f);
     EXPECT_EQ(PointerY(), 0.0f);
 }

@@ -99,7 +99,7 @@ protected:
                 // A look at the game-over screen for two seconds, then a click anywhere starts again.
                 if (update - gameOverSince == 120) {
                     headless::SetPointer(400.0f, 300.0f);
-                    headless::ClickButton(MouseButtonLeft);
+                    headless::ClickButton(KeyCodeMouseLeft);
                     gameOverSince = -1;
                 }
             }

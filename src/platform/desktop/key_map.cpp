@@ -83,9 +83,9 @@ int32_t KeyCodeOfGlfwKey(int32_t glfwKey) {
 
 int32_t ButtonOfGlfwButton(int32_t glfwButton) {
     switch (glfwButton) {
-        case GLFW_MOUSE_BUTTON_LEFT: return MouseButtonLeft;
-        case GLFW_MOUSE_BUTTON_RIGHT: return MouseButtonRight;
-        case GLFW_MOUSE_BUTTON_MIDDLE: return MouseButtonMiddle;
+        case GLFW_MOUSE_BUTTON_LEFT: return KeyCodeMouseLeft;
+        case GLFW_MOUSE_BUTTON_RIGHT: return KeyCodeMouseRight;
+        case GLFW_MOUSE_BUTTON_MIDDLE: return KeyCodeMouseMiddle;
         default: return -1;
     }
 }

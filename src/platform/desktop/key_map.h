@@ -5,5 +5,5 @@
 
 // The framework's code for a GLFW key, or -1 for a key the framework has no code for.
 int32_t KeyCodeOfGlfwKey(int32_t glfwKey);
-// MouseButtonLeft, MouseButtonRight or MouseButtonMiddle, or -1 for the other buttons.
+// KeyCodeMouseLeft, KeyCodeMouseRight or KeyCodeMouseMiddle, or -1 for the other buttons.
 int32_t ButtonOfGlfwButton(int32_t glfwButton);
