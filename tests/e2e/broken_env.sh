@@ -6,6 +6,7 @@
 # closed cleanly) or with one clear line and a non-zero status: never by a signal, never hanging.
 # Usage: broken_env.sh BUILD_FOLDER   (KF_MATRIX_WORKERS sets how many cases run at once, each on its own Xvfb)
 set -euo pipefail
+source "$(dirname "$0")/wave_config.bash"
 
 BUILD=$(cd "$1" && pwd)
 WORKERS=${KF_MATRIX_WORKERS:-8}
@@ -174,15 +175,7 @@ run_case() {
     mkdir -p "$dir"
     cp "$BUILD/kelpfrazzle" "$dir/"
     cp -r "$BUILD/data" "$dir/data"
-    cat >"$dir/alsoft.conf" <<EOF
-[general]
-drivers=wave
-channels=mono
-sample-type=int16
-frequency=44100
-[wave]
-file=$dir/out.wav
-EOF
+    write_wave_config "$dir/alsoft.conf" "$dir/out.wav"
     # Sound goes to OpenAL Soft's wave writer, whose file must be complete once the game has ended.
     local -a environment=(ALSOFT_CONF="$dir/alsoft.conf")
     local wave=yes

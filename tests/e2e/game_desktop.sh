@@ -139,15 +139,8 @@ EOF
 chmod +x "$T/bin/xdg-open"
 export PATH="$T/bin:$PATH"
 
-cat >"$T/alsoft.conf" <<EOF
-[general]
-drivers=wave
-channels=mono
-sample-type=int16
-frequency=44100
-[wave]
-file=$T/out.wav
-EOF
+source "$(dirname "$0")/wave_config.bash"
+write_wave_config "$T/alsoft.conf" "$T/out.wav"
 export ALSOFT_CONF="$T/alsoft.conf"
 
 size_of() { identify -format "$2" "$BUILD/data/$1"; }

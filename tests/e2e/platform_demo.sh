@@ -11,7 +11,7 @@ trap stop_all EXIT
 require_tools
 install_demo
 start_xvfb
-write_wave_config sound.wav
+demo_wave_config sound.wav
 
 # A stand-in for the desktop's address opener: it records how many arguments it got and each of them.
 mkdir "$T/bin"

@@ -46,7 +46,7 @@ grep -qxF "demo: picture loaded, font loaded, sound loaded" "$T/noaudio.out" ||
   fail "without a device the sound should still load: $(cat "$T/noaudio.out")"
 
 # SIGTERM ends the loop: status 0, and the closed device has completed its wave file.
-write_wave_config term.wav
+demo_wave_config term.wav
 ALSOFT_CONF="$T/alsoft.conf" "$T/kf_platform_demo" >"$T/term.out" 2>"$T/term.err" &
 DEMO_PID=$!
 wait_for_window

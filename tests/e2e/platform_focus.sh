@@ -11,7 +11,7 @@ require_tools
 command -v xev >/dev/null || fail "xev is missing (package x11-utils)"
 install_demo
 start_xvfb
-write_wave_config sound.wav
+demo_wave_config sound.wav
 
 LP_NUM_THREADS=2 ALSOFT_CONF="$T/alsoft.conf" "$T/kf_platform_demo" >"$T/stdout.txt" 2>"$T/stderr.txt" &
 DEMO_PID=$!

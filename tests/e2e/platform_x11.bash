@@ -41,18 +41,10 @@ stop_all() {
   [ "${KEEP:-0}" = 1 ] || rm -rf "$T"
 }
 
-# A wave-writer configuration: everything OpenAL Soft mixes goes into $T/$1.
-write_wave_config() {
-  cat >"$T/alsoft.conf" <<CONF
-[general]
-drivers=wave
-channels=mono
-sample-type=int16
-frequency=44100
-[wave]
-file=$T/$1
-CONF
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wave_config.bash"
+
+# A wave-writer configuration in $T/alsoft.conf: everything OpenAL Soft mixes goes into $T/$1.
+demo_wave_config() { write_wave_config "$T/alsoft.conf" "$T/$1"; }
 
 wait_for_window() {
   timeout 20 xdotool search --sync --name "Kelpfrazzle platform demo" >/dev/null ||
