@@ -63,7 +63,7 @@ void DrawFrames(benchmark::State& state, bool onePage) {
     const std::array<Picture, 3> pictures = PlacePictures(onePage);
     std::vector<Sprite> sprites = Scatter(state.range(0));
     int64_t quadsSubmitted = 0;
-    SpriteBatch batch([&quadsSubmitted](int32_t, const SpriteVertex* vertices, int32_t quads) {
+    SpriteBatch batch([&quadsSubmitted](int32_t, Sampling, const SpriteVertex* vertices, int32_t quads) {
         benchmark::DoNotOptimize(vertices);
         quadsSubmitted += quads;
     });
@@ -75,7 +75,7 @@ void DrawFrames(benchmark::State& state, bool onePage) {
             const Picture& picture = pictures[sprite.picture];
             batch.AddQuad(TransformedQuad(picture.width, picture.height, picture.width / 2.0f, picture.height / 2.0f,
                                           sprite.x, sprite.y, sprite.rotation, sprite.scale, sprite.scale),
-                          picture.region, white);
+                          picture.region, white, sprite.scale < 1.0f);
             sprite.rotation += 1.0f;   // the next frame turns every sprite a little further
         }
         batch.Flush();

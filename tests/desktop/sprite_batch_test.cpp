@@ -10,19 +10,20 @@ namespace {
 
 struct Submission {
     int32_t page;
+    Sampling sampling;
     std::vector<SpriteVertex> vertices;
 };
 
 class SpriteBatchTest : public testing::Test {
 protected:
     std::vector<Submission> submitted;
-    SpriteBatch batch{[this](int32_t page, const SpriteVertex* vertices, int32_t quads) {
-        submitted.push_back({page, std::vector<SpriteVertex>(vertices, vertices + quads * 4)});
+    SpriteBatch batch{[this](int32_t page, Sampling sampling, const SpriteVertex* vertices, int32_t quads) {
+        submitted.push_back({page, sampling, std::vector<SpriteVertex>(vertices, vertices + quads * 4)});
     }};
 
-    void Add(int32_t page, float x = 0.0f) {
+    void Add(int32_t page, float x = 0.0f, bool shrunk = false) {
         batch.AddQuad(RectangleQuad(x, 0.0f, 1.0f, 1.0f), TextureRegion{page, 0.0f, 0.0f, 1.0f, 1.0f},
-                      VertexColor{255, 255, 255, 255});
+                      VertexColor{255, 255, 255, 255}, shrunk);
     }
 
     std::vector<int32_t> Pages() const {
@@ -59,6 +60,22 @@ TEST_F(SpriteBatchTest, APageChangeSplitsTheBatchInDrawingOrder) {
     EXPECT_EQ(submitted[2].vertices.size(), 12u);
 }
 
+// One shrunk quad makes its whole submission read the mipmaps, without splitting it; the next submission
+// starts over.
+TEST_F(SpriteBatchTest, ASubmissionReadsTheMipmapsOnlyWhenOneOfItsQuadsIsShrunk) {
+    Add(0);
+    Add(0, 0.0f, true);
+    Add(0);
+    Add(1);
+    batch.Flush();
+    Add(1);
+    batch.Flush();
+    ASSERT_EQ(Pages(), (std::vector<int32_t>{0, 1, 1}));
+    EXPECT_EQ(submitted[0].sampling, Sampling::Mipmapped);
+    EXPECT_EQ(submitted[1].sampling, Sampling::Direct);
+    EXPECT_EQ(submitted[2].sampling, Sampling::Direct);
+}
+
 TEST_F(SpriteBatchTest, AFullBufferGoesOutBeforeTheNextQuad) {
     for (int32_t i = 0; i < SpriteBatch::QuadCapacity + 1; ++i) {
         Add(0);
@@ -72,7 +89,7 @@ TEST_F(SpriteBatchTest, AFullBufferGoesOutBeforeTheNextQuad) {
 
 TEST_F(SpriteBatchTest, CornersTakeTheRegionsCornersAndTheColour) {
     const Quad corners = {{{10, 20}, {30, 21}, {31, 41}, {11, 40}}};
-    batch.AddQuad(corners, TextureRegion{1, 0.25f, 0.5f, 0.75f, 1.0f}, VertexColor{10, 20, 30, 255});
+    batch.AddQuad(corners, TextureRegion{1, 0.25f, 0.5f, 0.75f, 1.0f}, VertexColor{10, 20, 30, 255}, false);
     batch.Flush();
     const std::vector<SpriteVertex>& v = submitted.at(0).vertices;
     const float expected[4][4] = {{10, 20, 0.25f, 0.5f}, {30, 21, 0.75f, 0.5f}, {31, 41, 0.75f, 1.0f}, {11, 40, 0.25f, 1.0f}};

@@ -1,6 +1,7 @@
 // A small application on the desktop backend, for the end-to-end test of the framework: full screen, a
 // picture three ways (plain, turned, enlarged), a finely checkered picture drawn small, a rectangle whose
-// colour answers the S key and the left button, text in the default font, a sound, and Escape to quit.
+// colour answers the S key and the left button, text in the default font, a sound, H to hide the small
+// picture, and Escape to quit.
 // It reports what it saw on standard output, and every 30th update, so that the test can compare it with what
 // it sent and see whether updates run.
 #include <string>
@@ -48,6 +49,9 @@ public:
             PrintLine("demo: clicked at " + StringFromInt(static_cast<int32_t>(clickX_)) + "," +
                       StringFromInt(static_cast<int32_t>(clickY_)));
         }
+        if (KeyPressCount('H') != 0) {
+            checkerShown_ = false;
+        }
         if (KeyPressCount('B') != 0) {
             OpenInBrowser("https://example.org/a b?c=1&d='x' $HOME");
             PrintLine("demo: browser");
@@ -59,7 +63,9 @@ public:
         DrawImageTransformed(halves_, 200.0f, 200.0f, 0.0f, 1.0f, 1.0f, 0);
         DrawImageTransformed(halves_, 400.0f, 200.0f, 90.0f, 1.0f, 1.0f, 0);
         DrawImageTransformed(halves_, 600.0f, 200.0f, 0.0f, 2.0f, 2.0f, 0);
-        DrawImageTransformed(checker_, 200.0f, 450.0f, 0.0f, 0.12f, 0.12f, 0);
+        if (checkerShown_) {
+            DrawImageTransformed(checker_, 200.0f, 450.0f, 0.0f, 0.12f, 0.12f, 0);
+        }
         SetDrawColor(rectangle_[0], rectangle_[1], rectangle_[2]);
         FillRectangle(500.0f, 400.0f, 100.0f, 100.0f);
         SetDrawColor(255.0f, 255.0f, 0.0f);
@@ -77,6 +83,7 @@ private:
     std::array<float, 3> rectangle_{255.0f, 0.0f, 0.0f};
     int32_t updates_ = 0;
     bool clicked_ = false;
+    bool checkerShown_ = true;
     float clickX_ = 0.0f;
     float clickY_ = 0.0f;
 };

@@ -31,34 +31,43 @@ BACKGROUND="0,0,64"
 RED="255,0,0"
 GREEN="0,255,0"
 YELLOW="255,255,0"
-# The 64 x 32 picture, left half red, right half green, centred on (200, 200).
-expect_pixel first 170 200 "$RED" "picture, left half"
-expect_pixel first 229 200 "$GREEN" "picture, right half"
-expect_pixel first 200 182 "$BACKGROUND" "above the picture"
-expect_pixel first 166 200 "$BACKGROUND" "left of the picture"
-# The same turned by 90 degrees on (400, 200): anticlockwise on screen takes its right half to the top.
-expect_pixel first 400 170 "$GREEN" "turned picture, top"
-expect_pixel first 400 229 "$RED" "turned picture, bottom"
-expect_pixel first 370 200 "$BACKGROUND" "turned picture is 32 wide"
-# Twice as large on (600, 200): 128 x 64.
-expect_pixel first 540 170 "$RED" "enlarged picture, left"
-expect_pixel first 659 229 "$GREEN" "enlarged picture, right"
+# expect_scene SHOT: the pictures and the text, as every frame draws them.
+expect_scene() {
+  # The 64 x 32 picture, left half red, right half green, centred on (200, 200).
+  expect_pixel "$1" 170 200 "$RED" "picture, left half"
+  expect_pixel "$1" 229 200 "$GREEN" "picture, right half"
+  expect_pixel "$1" 200 182 "$BACKGROUND" "above the picture"
+  expect_pixel "$1" 166 200 "$BACKGROUND" "left of the picture"
+  # The same turned by 90 degrees on (400, 200): anticlockwise on screen takes its right half to the top.
+  expect_pixel "$1" 400 170 "$GREEN" "turned picture, top"
+  expect_pixel "$1" 400 229 "$RED" "turned picture, bottom"
+  expect_pixel "$1" 370 200 "$BACKGROUND" "turned picture is 32 wide"
+  # Twice as large on (600, 200): 128 x 64.
+  expect_pixel "$1" 540 170 "$RED" "enlarged picture, left"
+  expect_pixel "$1" 659 229 "$GREEN" "enlarged picture, right"
+  # "AB A" in yellow centred on (700, 600) with cells of 8 x 16: 'A' a full cell, 'B' a left half, ' ' empty.
+  expect_pixel "$1" 685 593 "$YELLOW" "text: A"
+  expect_pixel "$1" 695 606 "$YELLOW" "text: left half of B"
+  expect_pixel "$1" 698 600 "$BACKGROUND" "text: right half of B"
+  expect_pixel "$1" 704 600 "$BACKGROUND" "text: space"
+  expect_pixel "$1" 715 600 "$YELLOW" "text: last A"
+  expect_pixel "$1" 700 590 "$BACKGROUND" "text: above the line"
+  expect_pixel "$1" 700 609 "$BACKGROUND" "text: below the line"
+}
+expect_scene first
 # A checker of single black and white pixels drawn at 0.12: mipmapped, it is an even grey, not a moire.
 for y in 440 445 450 455 460; do
   for x in 190 195 200 205 210; do
     expect_pixel first "$x" "$y" "128,128,128" "the small checker is mipmapped"
   done
 done
-# "AB A" in yellow centred on (700, 600) with cells of 8 x 16: 'A' a full cell, 'B' a left half, ' ' empty.
-expect_pixel first 685 593 "$YELLOW" "text: A"
-expect_pixel first 695 606 "$YELLOW" "text: left half of B"
-expect_pixel first 698 600 "$BACKGROUND" "text: right half of B"
-expect_pixel first 704 600 "$BACKGROUND" "text: space"
-expect_pixel first 715 600 "$YELLOW" "text: last A"
-expect_pixel first 700 590 "$BACKGROUND" "text: above the line"
-expect_pixel first 700 609 "$BACKGROUND" "text: below the line"
 expect_pixel first 5 5 "$BACKGROUND" "the whole screen is cleared"
 expect_pixel first 1020 765 "$BACKGROUND" "the whole screen is cleared"
+# Without anything drawn small the frame needs no mipmaps and the rasteriser takes its path for plain
+# rectangles, which must show the same pictures, colours and text.
+xdotool key h
+wait_for_pixel unshrunk 200 450 "$BACKGROUND" "H hides the small checker"
+expect_scene unshrunk
 
 xdotool key s
 wait_for_pixel key 550 450 "$GREEN" "S turns the rectangle green"

@@ -1,6 +1,7 @@
 #include "platform/desktop/drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,8 +78,8 @@ void LoadFont(Drawing& drawing) {
                                 FontCellCount, *entry);
 }
 
-void AddQuad(const Quad& quad, const TextureRegion& region) {
-    gDrawing->batch->AddQuad(quad, region, VertexColorOf(draw_state::Color()));
+void AddQuad(const Quad& quad, const TextureRegion& region, bool shrunk = false) {
+    gDrawing->batch->AddQuad(quad, region, VertexColorOf(draw_state::Color()), shrunk);
 }
 
 }  // namespace
@@ -94,9 +95,10 @@ bool Start(std::string& error) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide);
     created->atlas = std::make_unique<TextureAtlas>(std::min<int32_t>(SharedPageSide, maxTextureSide), maxTextureSide);
     Drawing* drawing = created.get();
-    created->batch = std::make_unique<SpriteBatch>([drawing](int32_t page, const SpriteVertex* vertices, int32_t quads) {
-        drawing->renderer.Draw(drawing->atlas->Texture(page), vertices, quads);
-    });
+    created->batch = std::make_unique<SpriteBatch>(
+        [drawing](int32_t page, Sampling sampling, const SpriteVertex* vertices, int32_t quads) {
+            drawing->renderer.Draw(drawing->atlas->Texture(page), sampling, vertices, quads);
+        });
     DecodedImage whitePixel{1, 1, {255, 255, 255, 255}};
     const auto whiteEntry = created->atlas->Add(whitePixel);
     if (!whiteEntry) {
@@ -175,9 +177,10 @@ void DrawImageTransformed(const ImageRef& image, float x, float y, float rotatio
     if (!gDrawing || picture == nullptr || !picture->HasFrame(frame)) {
         return;
     }
+    const bool shrunk = std::fabs(scaleX) < 1.0f || std::fabs(scaleY) < 1.0f;
     AddQuad(TransformedQuad(static_cast<float>(picture->FrameWidth()), static_cast<float>(picture->FrameHeight()),
                             picture->PivotX(), picture->PivotY(), x, y, rotation, scaleX, scaleY),
-            picture->Frame(frame));
+            picture->Frame(frame), shrunk);
 }
 
 void FillRectangle(float x, float y, float width, float height) {

@@ -6,23 +6,25 @@
 namespace {
 
 // Pixels to clip space with y pointing down; texels are premultiplied, so the colour multiplies all four.
+// The colour is passed on before the texture coordinates: Mesa 22's software rasteriser, on its fast path
+// for rectangles, multiplies by the texture coordinates instead when they come first.
 constexpr const char* VertexShaderSource = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 color;
 uniform vec2 screenSize;
-out vec2 fragmentTexCoord;
 out vec4 fragmentColor;
+out vec2 fragmentTexCoord;
 void main() {
     gl_Position = vec4(position.x / screenSize.x * 2.0 - 1.0, 1.0 - position.y / screenSize.y * 2.0, 0.0, 1.0);
-    fragmentTexCoord = texCoord;
     fragmentColor = color;
+    fragmentTexCoord = texCoord;
 }
 )";
 
 constexpr const char* FragmentShaderSource = R"(#version 330 core
-in vec2 fragmentTexCoord;
 in vec4 fragmentColor;
+in vec2 fragmentTexCoord;
 uniform sampler2D picture;
 out vec4 outColor;
 void main() {
@@ -71,6 +73,16 @@ GLuint LinkProgram(std::string& error) {
     return program;
 }
 
+GLuint NewSampler(GLint minification) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minification);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
 }  // namespace
 
 bool GlRenderer::Init(std::string& error) {
@@ -116,15 +128,19 @@ bool GlRenderer::Init(std::string& error) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
+    directSampler_ = NewSampler(GL_LINEAR);
+    mipmappedSampler_ = NewSampler(GL_LINEAR_MIPMAP_LINEAR);
     return true;
 }
 
 void GlRenderer::Release() {
+    glDeleteSamplers(1, &directSampler_);
+    glDeleteSamplers(1, &mipmappedSampler_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteProgram(program_);
-    program_ = vertexArray_ = vertexBuffer_ = indexBuffer_ = 0;
+    program_ = vertexArray_ = vertexBuffer_ = indexBuffer_ = directSampler_ = mipmappedSampler_ = 0;
 }
 
 void GlRenderer::BeginFrame(int32_t framebufferWidth, int32_t framebufferHeight) {
@@ -132,8 +148,9 @@ void GlRenderer::BeginFrame(int32_t framebufferWidth, int32_t framebufferHeight)
     glUniform2f(screenSizeUniform_, static_cast<float>(framebufferWidth), static_cast<float>(framebufferHeight));
 }
 
-void GlRenderer::Draw(GLuint texture, const SpriteVertex* vertices, int32_t quadCount) {
+void GlRenderer::Draw(GLuint texture, Sampling sampling, const SpriteVertex* vertices, int32_t quadCount) {
     glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(0, sampling == Sampling::Mipmapped ? mipmappedSampler_ : directSampler_);
     const auto bytes = static_cast<GLsizeiptr>(sizeof(SpriteVertex)) * quadCount * SpriteBatch::VerticesPerQuad;
     // New storage of just the size needed, filled at once: the driver may go on drawing from the old contents,
     // and it does not first clear a buffer of the batch's whole capacity, as it would for storage without data.

@@ -16,7 +16,7 @@ public:
     void Release();
 
     void BeginFrame(int32_t framebufferWidth, int32_t framebufferHeight);
-    void Draw(GLuint texture, const SpriteVertex* vertices, int32_t quadCount);
+    void Draw(GLuint texture, Sampling sampling, const SpriteVertex* vertices, int32_t quadCount);
     void Clear(float red, float green, float blue);
 
 private:
@@ -25,4 +25,6 @@ private:
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     GLint screenSizeUniform_ = -1;
+    GLuint directSampler_ = 0;
+    GLuint mipmappedSampler_ = 0;
 };

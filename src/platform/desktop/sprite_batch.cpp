@@ -16,12 +16,14 @@ SpriteBatch::SpriteBatch(Submit submit) : submit_(std::move(submit)) {
     vertices_.reserve(static_cast<size_t>(QuadCapacity) * VerticesPerQuad);
 }
 
-void SpriteBatch::AddQuad(const Quad& corners, const TextureRegion& region, const VertexColor& color) {
+void SpriteBatch::AddQuad(const Quad& corners, const TextureRegion& region, const VertexColor& color,
+                          bool shrunk) {
     const bool full = vertices_.size() == static_cast<size_t>(QuadCapacity) * VerticesPerQuad;
     if (region.page != page_ || full) {
         Flush();
         page_ = region.page;
     }
+    anyShrunk_ = anyShrunk_ || shrunk;
     const float us[4] = {region.u0, region.u1, region.u1, region.u0};
     const float vs[4] = {region.v0, region.v0, region.v1, region.v1};
     for (size_t i = 0; i < 4; ++i) {
@@ -33,7 +35,9 @@ void SpriteBatch::Flush() {
     if (vertices_.empty()) {
         return;
     }
-    submit_(page_, vertices_.data(), static_cast<int32_t>(vertices_.size() / VerticesPerQuad));
+    submit_(page_, anyShrunk_ ? Sampling::Mipmapped : Sampling::Direct, vertices_.data(),
+            static_cast<int32_t>(vertices_.size() / VerticesPerQuad));
     ++submitCount_;
     vertices_.clear();
+    anyShrunk_ = false;
 }

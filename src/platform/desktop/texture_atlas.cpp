@@ -1,12 +1,12 @@
 #include "platform/desktop/texture_atlas.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 // The block around a picture: the picture in the middle, every border pixel a copy of the nearest edge
-// pixel, so that sampling beyond the edge behaves as clamping to it.
+// pixel, so that sampling beyond the edge behaves as clamping to it. Texels are stored blue first (see
+// NewPageTexture).
 std::vector<uint8_t> BlockWithBorder(const DecodedImage& picture, const AtlasPlacement& placement) {
     std::vector<uint8_t> block(static_cast<size_t>(placement.blockWidth) * placement.blockHeight * 4);
     const int32_t offsetX = placement.x - placement.blockX;
@@ -15,14 +15,14 @@ std::vector<uint8_t> BlockWithBorder(const DecodedImage& picture, const AtlasPla
         const int32_t sy = std::clamp(by - offsetY, 0, picture.height - 1);
         const uint8_t* sourceRow = picture.rgba.data() + static_cast<size_t>(sy) * picture.width * 4;
         uint8_t* row = block.data() + static_cast<size_t>(by) * placement.blockWidth * 4;
-        // The first pixel out to the left edge, the picture's row in one piece, the last pixel out to the right.
-        for (int32_t bx = 0; bx < offsetX; ++bx) {
-            std::memcpy(row + static_cast<size_t>(bx) * 4, sourceRow, 4);
-        }
-        std::memcpy(row + static_cast<size_t>(offsetX) * 4, sourceRow, static_cast<size_t>(picture.width) * 4);
-        const uint8_t* last = sourceRow + static_cast<size_t>(picture.width - 1) * 4;
-        for (int32_t bx = offsetX + picture.width; bx < placement.blockWidth; ++bx) {
-            std::memcpy(row + static_cast<size_t>(bx) * 4, last, 4);
+        for (int32_t bx = 0; bx < placement.blockWidth; ++bx) {
+            const int32_t sx = std::clamp(bx - offsetX, 0, picture.width - 1);
+            const uint8_t* texel = sourceRow + static_cast<size_t>(sx) * 4;
+            uint8_t* out = row + static_cast<size_t>(bx) * 4;
+            out[0] = texel[2];
+            out[1] = texel[1];
+            out[2] = texel[0];
+            out[3] = texel[3];
         }
     }
     return block;
@@ -52,19 +52,18 @@ std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& block, int32_t width, 
     return half;
 }
 
+// Filtering is the sampler's business (see GlRenderer). The unsized internal format given blue-first texels
+// lets the driver store them blue first, the one order the software rasteriser's fast path for rectangles
+// reads; a sized GL_RGBA8 would be stored red first.
 GLuint NewPageTexture(int32_t width, int32_t height) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, AtlasPacker::MaxMipLevel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     for (int32_t level = 0; level <= AtlasPacker::MaxMipLevel; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(1, width >> level), std::max(1, height >> level), 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, std::max(1, width >> level), std::max(1, height >> level), 0,
+                     GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     }
     return texture;
 }
@@ -106,7 +105,7 @@ std::optional<AtlasEntry> TextureAtlas::Add(const DecodedImage& picture) {
             width /= 2;
             height /= 2;
         }
-        glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, GL_BGRA, GL_UNSIGNED_BYTE, block.data());
     }
 
     AtlasEntry entry;

@@ -148,6 +148,10 @@ bool Open(std::string& error) {
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    // Sprites need neither depth nor stencil; without them the software rasteriser can also take its fast
+    // path for axis-aligned textured rectangles, and a full-screen depth buffer is not held in memory.
+    glfwWindowHint(GLFW_DEPTH_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
     // A full-screen window that loses the focus stays on the screen.
     glfwWindowHint(GLFW_AUTO_ICONIFY, GLFW_FALSE);
     gWindow = glfwCreateWindow(DefaultWidth, DefaultHeight, gCaption.c_str(), nullptr, nullptr);
