@@ -30,16 +30,17 @@ constexpr int32_t ScreenHeight = 1080;
 
 // Three pictures of the sizes the game uses: a small bullet, a ship, a large germ drawn small.
 std::array<Picture, 3> PlacePictures(bool onePage) {
-    const std::array<std::array<int32_t, 2>, 3> sizes = {{{20, 40}, {96, 96}, {600, 560}}};
-    AtlasPacker packer(4096);
+    const std::vector<AtlasPageSize> sizes = {{20, 40}, {96, 96}, {600, 560}};
+    const AtlasPacking packing = AtlasPacker::Pack(sizes, 4096, 0);
     std::array<Picture, 3> pictures{};
     for (size_t i = 0; i < sizes.size(); ++i) {
-        const AtlasPlacement placed = packer.Place(sizes[i][0], sizes[i][1]);
-        const auto pageW = static_cast<float>(packer.PageWidth(placed.page));
-        const auto pageH = static_cast<float>(packer.PageHeight(placed.page));
+        const AtlasPlacement& placed = packing.placements[i];
+        const AtlasPageSize& page = packing.pages[static_cast<size_t>(placed.page)];
+        const auto pageW = static_cast<float>(page.width);
+        const auto pageH = static_cast<float>(page.height);
         TextureRegion region{onePage ? placed.page : static_cast<int32_t>(i), placed.x / pageW, placed.y / pageH,
-                             (placed.x + sizes[i][0]) / pageW, (placed.y + sizes[i][1]) / pageH};
-        pictures[i] = {static_cast<float>(sizes[i][0]), static_cast<float>(sizes[i][1]), region};
+                             (placed.x + sizes[i].width) / pageW, (placed.y + sizes[i].height) / pageH};
+        pictures[i] = {static_cast<float>(sizes[i].width), static_cast<float>(sizes[i].height), region};
     }
     return pictures;
 }

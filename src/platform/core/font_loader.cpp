@@ -3,13 +3,20 @@
 #include "platform/core/data_folder.h"
 #include "platform/core/utf8.h"
 
-std::optional<LoadedFont> LoadDefaultFont() {
-    auto picture = DecodeImageFile(DataPath(DefaultFontFile));
-    if (!picture || picture->width < FontCellCount || picture->width % FontCellCount != 0) {
+std::optional<Font> FontOfPictureSize(int32_t width, int32_t height) {
+    if (width < FontCellCount || width % FontCellCount != 0 || height <= 0) {
         return std::nullopt;
     }
-    const Font metrics(picture->width / FontCellCount, picture->height);
-    return LoadedFont{metrics, std::move(*picture)};
+    return Font(width / FontCellCount, height);
+}
+
+std::optional<LoadedFont> LoadDefaultFont() {
+    auto picture = DecodeImageFile(DataPath(DefaultFontFile));
+    const auto metrics = picture ? FontOfPictureSize(picture->width, picture->height) : std::nullopt;
+    if (!metrics) {
+        return std::nullopt;
+    }
+    return LoadedFont{*metrics, std::move(*picture)};
 }
 
 float Font::MeasureWidth(const std::string& text) const {

@@ -17,3 +17,5 @@ struct LoadedFont {
 };
 // Nothing when the picture is missing, undecodable, or not a row of 96 equal cells.
 std::optional<LoadedFont> LoadDefaultFont();
+// The font a picture of this size makes; nothing when it is not a row of 96 equal cells.
+std::optional<Font> FontOfPictureSize(int32_t width, int32_t height);

@@ -1,59 +1,81 @@
 #include "platform/desktop/atlas_packer.h"
 
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Shelves: rows of blocks, each as high as its first (tallest) block, filled left to right; the blocks come
+// tallest first. A page is full when the next shelf would not fit below the others.
+AtlasPacking ShelvesOfWidth(const std::vector<AtlasPageSize>& blocks, const std::vector<size_t>& order,
+                            int32_t width, int32_t maxSide, int32_t firstPage) {
+    AtlasPacking packing;
+    packing.placements.resize(blocks.size());
+    int32_t shelfY = 0, shelfHeight = 0, shelfUsed = width;   // no shelf open yet
+    for (size_t index : order) {
+        const AtlasPageSize& block = blocks[index];
+        if (shelfUsed + block.width > width) {
+            shelfY += shelfHeight;
+            shelfHeight = block.height;
+            shelfUsed = 0;
+            if (packing.pages.empty() || shelfY + shelfHeight > maxSide) {
+                packing.pages.push_back({width, 0});
+                shelfY = 0;
+            }
+        }
+        AtlasPlacement& placed = packing.placements[index];
+        placed.page = firstPage + static_cast<int32_t>(packing.pages.size()) - 1;
+        placed.blockX = shelfUsed;
+        placed.blockY = shelfY;
+        placed.blockWidth = block.width;
+        placed.blockHeight = block.height;
+        placed.x = shelfUsed + AtlasPacker::Border;
+        placed.y = shelfY + AtlasPacker::Border;
+        shelfUsed += block.width;
+        packing.pages.back().height = std::max(packing.pages.back().height, shelfY + block.height);
+    }
+    return packing;
+}
+
+int64_t AreaOf(const AtlasPacking& packing) {
+    int64_t area = 0;
+    for (const AtlasPageSize& page : packing.pages) {
+        area += static_cast<int64_t>(page.width) * page.height;
+    }
+    return area;
+}
+
+}  // namespace
+
 int32_t AtlasPacker::BlockSide(int32_t pictureSide) {
     return (pictureSide + 2 * Border + Alignment - 1) / Alignment * Alignment;
 }
 
-AtlasPacker::AtlasPacker(int32_t pageSide) : pageSide_(pageSide / Alignment * Alignment) {}
-
-AtlasPlacement AtlasPacker::Place(int32_t width, int32_t height) {
-    AtlasPlacement placement;
-    placement.blockWidth = BlockSide(width);
-    placement.blockHeight = BlockSide(height);
-
-    bool placed = false;
-    if (placement.blockWidth <= pageSide_ && placement.blockHeight <= pageSide_) {
-        for (size_t i = 0; i < pages_.size() && !placed; ++i) {
-            if (pages_[i].shared &&
-                PlaceOnPage(pages_[i], placement.blockWidth, placement.blockHeight, placement.blockX,
-                            placement.blockY)) {
-                placement.page = static_cast<int32_t>(i);
-                placed = true;
-            }
-        }
-        if (!placed) {
-            pages_.push_back(Page{pageSide_, pageSide_, true, 0, {}});
-            placement.page = static_cast<int32_t>(pages_.size() - 1);
-            PlaceOnPage(pages_.back(), placement.blockWidth, placement.blockHeight, placement.blockX,
-                        placement.blockY);
-        }
-    } else {
-        pages_.push_back(Page{placement.blockWidth, placement.blockHeight, false, 0, {}});
-        placement.page = static_cast<int32_t>(pages_.size() - 1);
+AtlasPacking AtlasPacker::Pack(const std::vector<AtlasPageSize>& pictures, int32_t maxSide, int32_t firstPage) {
+    if (pictures.empty()) {
+        return {};
     }
-    placement.x = placement.blockX + Border;
-    placement.y = placement.blockY + Border;
-    return placement;
-}
-
-// Shelves: rows of blocks, each as high as the first block that opened it. A block goes on the first shelf
-// that is high enough and has room left, else on a new shelf below the others.
-bool AtlasPacker::PlaceOnPage(Page& page, int32_t blockWidth, int32_t blockHeight, int32_t& blockX,
-                              int32_t& blockY) {
-    for (Shelf& shelf : page.shelves) {
-        if (blockHeight <= shelf.height && shelf.usedWidth + blockWidth <= page.width) {
-            blockX = shelf.usedWidth;
-            blockY = shelf.y;
-            shelf.usedWidth += blockWidth;
-            return true;
+    std::vector<AtlasPageSize> blocks;
+    int32_t widest = 0;
+    for (const AtlasPageSize& picture : pictures) {
+        blocks.push_back({BlockSide(picture.width), BlockSide(picture.height)});
+        widest = std::max(widest, blocks.back().width);
+    }
+    std::vector<size_t> order(blocks.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&blocks](size_t a, size_t b) {
+        return blocks[a].height != blocks[b].height ? blocks[a].height > blocks[b].height
+                                                    : blocks[a].width > blocks[b].width;
+    });
+    // Every page width from the widest block up is tried; the packing with the least area wins, and of equal
+    // ones the narrowest.
+    const int32_t limit = maxSide / Alignment * Alignment;
+    AtlasPacking best = ShelvesOfWidth(blocks, order, widest, limit, firstPage);
+    for (int32_t width = widest + Alignment; width <= limit; width += Alignment) {
+        AtlasPacking candidate = ShelvesOfWidth(blocks, order, width, limit, firstPage);
+        if (AreaOf(candidate) < AreaOf(best)) {
+            best = std::move(candidate);
         }
     }
-    if (page.usedHeight + blockHeight > page.height) {
-        return false;
-    }
-    page.shelves.push_back(Shelf{page.usedHeight, blockHeight, blockWidth});
-    blockX = 0;
-    blockY = page.usedHeight;
-    page.usedHeight += blockHeight;
-    return true;
+    return best;
 }

@@ -1,6 +1,7 @@
 // Where each picture goes on the texture pages. Every picture sits in a block of its own, surrounded by a
 // border of its edge pixels and aligned to the mipmap levels in use, so that neither bilinear filtering nor
-// mipmapping ever mixes texels of two pictures. Pictures too large for a shared page get a page of their own.
+// mipmapping ever mixes texels of two pictures. The pictures waiting for a place are packed together, onto
+// pages no larger than they need: the GL driver holds, and first clears, every texel of a page.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,16 @@ struct AtlasPlacement {
     int32_t x = 0, y = 0;                    // the picture's own first pixel, on the page
 };
 
+struct AtlasPageSize {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+struct AtlasPacking {
+    std::vector<AtlasPageSize> pages;
+    std::vector<AtlasPlacement> placements;   // one per picture, in the order given
+};
+
 class AtlasPacker {
 public:
     // The deepest mipmap level used: pictures drawn at 1/16 of their size or larger stay clean.
@@ -21,29 +32,10 @@ public:
     static constexpr int32_t Alignment = 1 << MaxMipLevel;
     static constexpr int32_t Border = Alignment;   // one texel of border at the deepest level
 
-    explicit AtlasPacker(int32_t pageSide);
-
     // The side of the block that holds a picture side of this length.
     static int32_t BlockSide(int32_t pictureSide);
 
-    AtlasPlacement Place(int32_t width, int32_t height);
-
-    int32_t PageCount() const { return static_cast<int32_t>(pages_.size()); }
-    int32_t PageWidth(int32_t page) const { return pages_[static_cast<size_t>(page)].width; }
-    int32_t PageHeight(int32_t page) const { return pages_[static_cast<size_t>(page)].height; }
-
-private:
-    struct Shelf {
-        int32_t y, height, usedWidth;
-    };
-    struct Page {
-        int32_t width, height;
-        bool shared;               // false: one oversized picture alone
-        int32_t usedHeight = 0;
-        std::vector<Shelf> shelves;
-    };
-    bool PlaceOnPage(Page& page, int32_t blockWidth, int32_t blockHeight, int32_t& blockX, int32_t& blockY);
-
-    int32_t pageSide_;
-    std::vector<Page> pages_;
+    // Pictures of these sizes, each of whose blocks fits maxSide x maxSide, onto pages of at most that size
+    // (the first one numbered firstPage), each page as small as the shelves on it allow.
+    static AtlasPacking Pack(const std::vector<AtlasPageSize>& pictures, int32_t maxSide, int32_t firstPage);
 };

@@ -16,6 +16,7 @@
 #include "platform/desktop/diagnostics.h"
 #include "platform/desktop/drawing.h"
 #include "platform/desktop/openal_audio.h"
+#include "platform/desktop/picture_prefetch.h"
 #include "platform/desktop/window.h"
 
 namespace {
@@ -75,6 +76,7 @@ void RunUpdates(App& app) {
 }
 
 void Shutdown() {
+    picture_prefetch::Stop();
     openal_audio::Close();
     drawing::Stop();
     window::Close();
@@ -114,8 +116,10 @@ int32_t RunFramework() {
         window::Close();
         return 1;
     }
+    picture_prefetch::Start(DataFolderPath());
     if (!window::Open(error) || !drawing::Start(error)) {
         Diagnose(error);
+        picture_prefetch::Stop();
         drawing::Stop();
         window::Close();
         return 1;
@@ -125,6 +129,7 @@ int32_t RunFramework() {
     gScheduler.SetRate(gRate, MicrosSinceStart());
 
     app->Create();
+    picture_prefetch::Stop();
     window::Show();
     // The time Create took is not owed as updates: the schedule starts with the first frame.
     gScheduler.SetRate(gRate, MicrosSinceStart());

@@ -1,0 +1,109 @@
+#include "platform/desktop/picture_prefetch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr unsigned MaxWorkers = 4;
+
+// A job is claimed once, by a worker or by Load when it gets there first: nobody waits for work not begun.
+struct Job {
+    std::string path;
+    std::atomic<bool> claimed{false};
+    bool done = false;     // guarded by gMutex, as is result
+    std::optional<AtlasBlock> result;
+};
+
+std::vector<std::unique_ptr<Job>> gJobs;
+std::vector<std::thread> gWorkers;
+std::mutex gMutex;
+std::condition_variable gFinished;
+
+std::optional<AtlasBlock> MakeFromFile(const std::string& path) {
+    const auto picture = DecodeImageFile(path);
+    return picture ? MakeAtlasBlock(*picture) : std::nullopt;
+}
+
+void Work() {
+    for (const auto& job : gJobs) {
+        if (job->claimed.exchange(true)) {
+            continue;
+        }
+        std::optional<AtlasBlock> block = MakeFromFile(job->path);
+        {
+            const std::lock_guard<std::mutex> lock(gMutex);
+            job->result = std::move(block);
+            job->done = true;
+        }
+        gFinished.notify_all();
+    }
+}
+
+bool IsPicture(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+}
+
+}  // namespace
+
+namespace picture_prefetch {
+
+void Start(const std::string& folder) {
+    Stop();
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file(error) && IsPicture(it->path())) {
+            auto job = std::make_unique<Job>();
+            // Named as the data folder's paths are: the folder, a slash, the name below it.
+            job->path = folder + "/" + std::filesystem::relative(it->path(), folder, error).generic_string();
+            gJobs.push_back(std::move(job));
+        }
+    }
+    const unsigned workers = std::min({MaxWorkers, std::max(1u, std::thread::hardware_concurrency()),
+                                       static_cast<unsigned>(gJobs.size())});
+    for (unsigned i = 0; i < workers; ++i) {
+        gWorkers.emplace_back(Work);
+    }
+}
+
+std::optional<AtlasBlock> Load(const std::string& fullPath) {
+    const auto found = std::find_if(gJobs.begin(), gJobs.end(),
+                                    [&fullPath](const auto& job) { return job->path == fullPath; });
+    if (found == gJobs.end()) {
+        return MakeFromFile(fullPath);
+    }
+    Job& job = **found;
+    if (!job.claimed.exchange(true)) {
+        return MakeFromFile(fullPath);
+    }
+    std::unique_lock<std::mutex> lock(gMutex);
+    gFinished.wait(lock, [&job] { return job.done; });
+    // A second load of the same file decodes it again, as it would without the prefetch.
+    job.done = false;
+    job.path.clear();
+    return std::move(job.result);
+}
+
+void Stop() {
+    for (const auto& job : gJobs) {
+        job->claimed = true;
+    }
+    for (std::thread& worker : gWorkers) {
+        worker.join();
+    }
+    gWorkers.clear();
+    gJobs.clear();
+}
+
+}  // namespace picture_prefetch

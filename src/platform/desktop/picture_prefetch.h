@@ -1,0 +1,21 @@
+// The data folder's pictures, decoded and made into atlas blocks on worker threads while the main thread
+// opens the window and the GL context, which takes it about as long as doing all of them one by one would.
+// A picture the game never loads is dropped when Stop is called.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/desktop/atlas_block.h"
+
+namespace picture_prefetch {
+
+// Every .png and .jpg (or .jpeg) file in the folder and below it.
+void Start(const std::string& folder);
+// The file's block: the one made ahead when there is one (waiting for it if it is still being made), else
+// made now. Nothing when the file cannot be decoded.
+std::optional<AtlasBlock> Load(const std::string& fullPath);
+// Stops the workers; what was not loaded is forgotten.
+void Stop();
+
+}  // namespace picture_prefetch
