@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real game in a broken environment, one case at a time in a copy of its own: each picture, sound and the
 # font missing, replaced by garbage or cut in half; WAV files whose chunk sizes lie; the whole data folder
-# missing; no audio device; no display; SIGTERM and SIGINT during play. Every case must end either running
-# normally (on screen, playable for a second, then Escape or the signal gives status 0 with the wave output
-# closed cleanly) or with one clear line and a non-zero status: never by a signal, never hanging.
+# missing; no audio device; no display; a kept shader program that is garbage or cannot be kept; SIGTERM and
+# SIGINT during play. Every case must end either running normally (on screen, playable for a second, then
+# Escape or the signal gives status 0 with the wave output closed cleanly) or with one clear line and a
+# non-zero status: never by a signal, never hanging.
 # Usage: broken_env.sh BUILD_FOLDER   (KF_MATRIX_WORKERS sets how many cases run at once, each on its own Xvfb)
 set -euo pipefail
 source "$(dirname "$0")/wave_config.bash"
@@ -59,6 +60,8 @@ add_case "no audio backend" "audio-bogus" runs none audio
 add_case "OpenAL Soft's own defaults" "audio-defaults" runs none audio-if-no-card
 add_case "wave output unwritable" "audio-unwritable" runs none audio
 add_case "no display" "no-display" refuses none display
+add_case "garbage kept shader program" "cache-garbage" runs none none
+add_case "no folder for the kept program" "cache-unusable" runs none none
 add_case "SIGTERM during play" "signal TERM" runs none none
 add_case "SIGINT during play" "signal INT" runs none none
 
@@ -188,9 +191,17 @@ run_case() {
             wave=no
             ;;
         no-display) environment=(-u DISPLAY "${environment[@]}") ;;
+        cache-garbage)
+            mkdir -p "$dir/cache/kelpfrazzle"
+            head -c 5000 /dev/urandom >"$dir/cache/kelpfrazzle/sprite-program.bin"
+            ;;
+        # A file where the game's folder would be: nothing can be kept.
+        cache-unusable) mkdir -p "$dir/cache" && : >"$dir/cache/kelpfrazzle" ;;
         signal\ *) signal=${how#signal } ;;
         *) break_copy "$dir" $how ;;
     esac
+    # Each case keeps its linked shader program in a cache folder of its own.
+    environment+=(XDG_CACHE_HOME="$dir/cache")
 
     env "${environment[@]}" "$dir/kelpfrazzle" >"$dir/stdout" 2>"$dir/stderr" &
     local pid=$! status retried=""

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/desktop/program_cache.h"
+
 namespace {
 
 // Pixels to clip space with y pointing down; texels are premultiplied, so the colour multiplies all four.
@@ -56,6 +58,7 @@ GLuint LinkProgram(std::string& error) {
         return 0;
     }
     const GLuint program = glCreateProgram();
+    program_cache::AllowSaving(program);
     glAttachShader(program, vertexShader);
     glAttachShader(program, fragmentShader);
     glLinkProgram(program);
@@ -86,9 +89,15 @@ GLuint NewSampler(GLint minification) {
 }  // namespace
 
 bool GlRenderer::Init(std::string& error) {
-    program_ = LinkProgram(error);
+    const std::string cacheFile = program_cache::FileFor("sprite-program");
+    const std::string sources = std::string(VertexShaderSource) + FragmentShaderSource;
+    program_ = program_cache::Load(cacheFile, sources);
     if (!program_) {
-        return false;
+        program_ = LinkProgram(error);
+        if (!program_) {
+            return false;
+        }
+        program_cache::Save(cacheFile, sources, program_);
     }
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "picture"), 0);
