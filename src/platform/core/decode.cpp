@@ -96,14 +96,7 @@ sf_count_t MemoryWrite(const void*, sf_count_t, void*) { return 0; }
 
 sf_count_t MemoryTell(void* user) { return static_cast<MemoryReader*>(user)->position; }
 
-}  // namespace
-
-std::optional<DecodedImage> DecodeImageFile(const std::string& fullPath) {
-    const auto bytes = ReadWholeFile(fullPath);
-    return bytes ? DecodeImageMemory(bytes->data(), bytes->size()) : std::nullopt;
-}
-
-std::optional<DecodedImage> DecodeImageMemory(const uint8_t* bytes, size_t size) {
+std::optional<DecodedImage> DecodeImage(const uint8_t* bytes, size_t size, const ImageAdmission& admit) {
     if (bytes == nullptr || size == 0 || size > INT_MAX) {
         return std::nullopt;
     }
@@ -119,7 +112,8 @@ std::optional<DecodedImage> DecodeImageMemory(const uint8_t* bytes, size_t size)
     // The header's size is checked before stb_image allocates anything for the pixels, and a PNG's chunks once
     // that size is known to be within the bound (their check unpacks the pixel data into a buffer of that size).
     if (stbi_info_from_memory(bytes, length, &width, &height, &components) == 0 || width <= 0 || height <= 0 ||
-        width > MaxImageSide || height > MaxImageSide || (png && !PngSafeForStbImage(bytes, size))) {
+        width > MaxImageSide || height > MaxImageSide || (admit && !admit(width, height)) ||
+        (png && !PngSafeForStbImage(bytes, size))) {
         return std::nullopt;
     }
     stbi_uc* pixels = stbi_load_from_memory(bytes, length, &width, &height, &components, 4);
@@ -138,6 +132,19 @@ std::optional<DecodedImage> DecodeImageMemory(const uint8_t* bytes, size_t size)
         }
     }
     return image;
+}
+
+}  // namespace
+
+std::optional<DecodedImage> DecodeImageFile(const std::string& fullPath) { return DecodeImageFile(fullPath, {}); }
+
+std::optional<DecodedImage> DecodeImageFile(const std::string& fullPath, const ImageAdmission& admit) {
+    const auto bytes = ReadWholeFile(fullPath);
+    return bytes ? DecodeImage(bytes->data(), bytes->size(), admit) : std::nullopt;
+}
+
+std::optional<DecodedImage> DecodeImageMemory(const uint8_t* bytes, size_t size) {
+    return DecodeImage(bytes, size, {});
 }
 
 std::optional<DecodedSound> DecodeSoundFile(const std::string& fullPath) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct DecodedImage {
 // PNG or JPEG from a file or from memory; nothing on any failure.
 std::optional<DecodedImage> DecodeImageFile(const std::string& fullPath);
 std::optional<DecodedImage> DecodeImageMemory(const uint8_t* bytes, size_t size);
+// The same with a say before any pixel is decoded: admit gets the size the picture's header gives, and
+// nothing is decoded when it answers false.
+using ImageAdmission = std::function<bool(int32_t width, int32_t height)>;
+std::optional<DecodedImage> DecodeImageFile(const std::string& fullPath, const ImageAdmission& admit);
 
 struct DecodedSound {
     int32_t sampleRate = 0;

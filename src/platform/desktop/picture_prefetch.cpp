@@ -18,7 +18,10 @@ constexpr unsigned MaxWorkers = 4;
 struct Job {
     std::string path;
     std::atomic<bool> claimed{false};
-    bool done = false;     // guarded by gMutex, as is result
+    // Guarded by gMutex from here on.
+    bool done = false;
+    bool leftToLoad = false;   // beyond what may be held ahead: Load makes it
+    int64_t pixels = 0;        // counted in gPixelsAhead until loaded
     std::optional<AtlasBlock> result;
 };
 
@@ -26,6 +29,18 @@ std::vector<std::unique_ptr<Job>> gJobs;
 std::vector<std::thread> gWorkers;
 std::mutex gMutex;
 std::condition_variable gFinished;
+std::atomic<int64_t> gPixelsAhead{0};
+int64_t gMaxPixelsAhead = 0;
+
+bool ReserveAhead(int64_t pixels) {
+    int64_t held = gPixelsAhead.load();
+    do {
+        if (held + pixels > gMaxPixelsAhead) {
+            return false;
+        }
+    } while (!gPixelsAhead.compare_exchange_weak(held, held + pixels));
+    return true;
+}
 
 std::optional<AtlasBlock> MakeFromFile(const std::string& path) {
     const auto picture = DecodeImageFile(path);
@@ -37,10 +52,24 @@ void Work() {
         if (job->claimed.exchange(true)) {
             continue;
         }
-        std::optional<AtlasBlock> block = MakeFromFile(job->path);
+        int64_t reserved = 0;
+        bool refused = false;
+        const auto picture = DecodeImageFile(job->path, [&reserved, &refused](int32_t width, int32_t height) {
+            const int64_t pixels = int64_t{width} * height;
+            refused = !ReserveAhead(pixels);
+            reserved = refused ? 0 : pixels;
+            return !refused;
+        });
+        std::optional<AtlasBlock> block = picture ? MakeAtlasBlock(*picture) : std::nullopt;
+        if (!block) {
+            gPixelsAhead -= reserved;
+            reserved = 0;
+        }
         {
             const std::lock_guard<std::mutex> lock(gMutex);
             job->result = std::move(block);
+            job->pixels = reserved;
+            job->leftToLoad = refused;
             job->done = true;
         }
         gFinished.notify_all();
@@ -58,8 +87,9 @@ bool IsPicture(const std::filesystem::path& path) {
 
 namespace picture_prefetch {
 
-void Start(const std::string& folder) {
+void Start(const std::string& folder, int64_t maxPixelsAhead) {
     Stop();
+    gMaxPixelsAhead = maxPixelsAhead;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
@@ -84,14 +114,20 @@ std::optional<AtlasBlock> Load(const std::string& fullPath) {
         return MakeFromFile(fullPath);
     }
     Job& job = **found;
+    // Taken either way: a second load of the same file makes it again, as it would without the prefetch.
     if (!job.claimed.exchange(true)) {
+        job.path.clear();
         return MakeFromFile(fullPath);
     }
     std::unique_lock<std::mutex> lock(gMutex);
     gFinished.wait(lock, [&job] { return job.done; });
-    // A second load of the same file decodes it again, as it would without the prefetch.
-    job.done = false;
     job.path.clear();
+    gPixelsAhead -= job.pixels;
+    job.pixels = 0;
+    if (job.leftToLoad) {
+        lock.unlock();
+        return MakeFromFile(fullPath);
+    }
     return std::move(job.result);
 }
 
@@ -104,6 +140,7 @@ void Stop() {
     }
     gWorkers.clear();
     gJobs.clear();
+    gPixelsAhead = 0;
 }
 
 }  // namespace picture_prefetch
