@@ -1,5 +1,6 @@
 // The GL side of sprite drawing: one shader, one vertex buffer and a fixed index pattern, drawing the quads a
-// SpriteBatch hands over with premultiplied-alpha blending in a device-pixel projection, origin top-left.
+// SpriteBatch hands over with premultiplied-alpha blending in a device-pixel projection, origin top-left,
+// through one of two samplers: with mipmaps, or (for a submission with nothing shrunk) without.
 #pragma once
 
 #include <epoxy/gl.h>

@@ -11,7 +11,7 @@
 
 namespace program_cache {
 
-// The file for the program made of these sources; "" when there is no cache folder to keep it in.
+// The file a program of this name is kept in; "" when there is no cache folder to keep it in.
 std::string FileFor(const std::string& name);
 // A linked program from the file, or 0 when it holds none that this driver accepts for these sources.
 GLuint Load(const std::string& file, const std::string& sources);
