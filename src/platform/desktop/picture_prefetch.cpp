@@ -42,8 +42,8 @@ bool ReserveAhead(int64_t pixels) {
     return true;
 }
 
-std::optional<AtlasBlock> MakeFromFile(const std::string& path) {
-    const auto picture = DecodeImageFile(path);
+std::optional<AtlasBlock> MakeFromFile(const std::string& path, const ImageAdmission& admit = {}) {
+    const auto picture = DecodeImageFile(path, admit);
     return picture ? MakeAtlasBlock(*picture) : std::nullopt;
 }
 
@@ -54,13 +54,12 @@ void Work() {
         }
         int64_t reserved = 0;
         bool refused = false;
-        const auto picture = DecodeImageFile(job->path, [&reserved, &refused](int32_t width, int32_t height) {
+        std::optional<AtlasBlock> block = MakeFromFile(job->path, [&reserved, &refused](int32_t width, int32_t height) {
             const int64_t pixels = int64_t{width} * height;
             refused = !ReserveAhead(pixels);
             reserved = refused ? 0 : pixels;
             return !refused;
         });
-        std::optional<AtlasBlock> block = picture ? MakeAtlasBlock(*picture) : std::nullopt;
         if (!block) {
             gPixelsAhead -= reserved;
             reserved = 0;
