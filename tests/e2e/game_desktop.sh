@@ -124,9 +124,8 @@ stop_game() {   # Escape, and the game ends by itself with status 0
 }
 
 export LP_NUM_THREADS=2
-# The game keeps its linked shader program in the cache folder; this test's runs keep theirs here.
+# The GL driver may keep its shader cache in the user's cache folder; this test's runs keep it here.
 export XDG_CACHE_HOME="$T/cache"
-PROGRAM_CACHE="$XDG_CACHE_HOME/kelpfrazzle/sprite-program.bin"
 Xvfb -displayfd 5 -screen 0 "${W}x${H}x24" -br -nolisten tcp 5>"$T/dpy" 2>"$T/xvfb.log" &
 XVFB=$!
 wait_until 10 test -s "$T/dpy" || fail "Xvfb did not start"
@@ -238,12 +237,6 @@ stop_game
 [ "$(loudest "$T/out.wav" "$before_click" "$after_click")" -gt 1000 ] || fail "the menu click is not heard"
 [ ! -s "$T/stdout" ] || fail "unexpected output"
 
-# --- the program kept by the runs so far, damaged past its header: the next run compiles and keeps a new one --------
-[ -s "$PROGRAM_CACHE" ] || fail "no linked program kept in $PROGRAM_CACHE"
-cache_size=$(stat -c %s "$PROGRAM_CACHE")
-{ head -c 24 "$PROGRAM_CACHE"; head -c $((cache_size - 24)) /dev/urandom; } >"$T/damaged.bin"
-cp "$T/damaged.bin" "$PROGRAM_CACHE"
-
 # --- a copy whose data folder lacks the ship's picture ----------------------------------------------------------
 mkdir "$T/copy"
 cp "$BUILD/kelpfrazzle" "$T/copy/"
@@ -252,9 +245,7 @@ rm "$T/copy/data/germs/Ship2Grey.png"
 export ALSOFT_DRIVERS=null
 unset ALSOFT_CONF
 start_game "$T/copy/kelpfrazzle"
-wait_until 10 title_shown || fail "no title menu without the ship's picture (or with a damaged kept program)"
-cmp -s "$T/damaged.bin" "$PROGRAM_CACHE" && fail "the damaged kept program was not replaced"
-[ "$(head -c 8 "$PROGRAM_CACHE")" = KFPROG01 ] || fail "the kept program was not written anew"
+wait_until 10 title_shown || fail "no title menu without the ship's picture"
 [ "$(cat "$T/stdout")" = "Image 'germs/Ship2Grey.png' failed to load!" ] || fail "output: $(cat "$T/stdout")"
 xdotool mousemove $((W / 2)) 200 click 1
 status_shown() { shot noship && lit noship 0 $((H - 16)) 70 16; }

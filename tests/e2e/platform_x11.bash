@@ -2,7 +2,7 @@
 # in a folder of its own with its data beside it, screenshots and pixel checks.
 # Expects: B (the build folder) and T (a fresh temporary folder) set, and `set -euo pipefail`.
 
-# What the framework keeps between runs (its linked shader program) stays in T.
+# What the GL driver keeps between runs (its shader cache) stays in T.
 export XDG_CACHE_HOME="$T/cache"
 
 fail() {

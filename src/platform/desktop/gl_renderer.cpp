@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/desktop/program_cache.h"
-
 namespace {
 
 // Pixels to clip space with y pointing down; texels are premultiplied, so the colour multiplies all four.
@@ -58,7 +56,6 @@ GLuint LinkProgram(std::string& error) {
         return 0;
     }
     const GLuint program = glCreateProgram();
-    program_cache::AllowSaving(program);
     glAttachShader(program, vertexShader);
     glAttachShader(program, fragmentShader);
     glLinkProgram(program);
@@ -89,15 +86,9 @@ GLuint NewSampler(GLint minification) {
 }  // namespace
 
 bool GlRenderer::Init(std::string& error) {
-    const std::string cacheFile = program_cache::FileFor("sprite-program");
-    const std::string sources = std::string(VertexShaderSource) + FragmentShaderSource;
-    program_ = program_cache::Load(cacheFile, sources);
+    program_ = LinkProgram(error);
     if (!program_) {
-        program_ = LinkProgram(error);
-        if (!program_) {
-            return false;
-        }
-        program_cache::Save(cacheFile, sources, program_);
+        return false;
     }
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "picture"), 0);
