@@ -94,8 +94,10 @@ void SetUpdatesPerSecond(int32_t rate) {
 void QuitProcess() { gQuitRequested = true; }
 
 int32_t RunFramework() {
-    std::signal(SIGTERM, OnTerminationSignal);
-    std::signal(SIGINT, OnTerminationSignal);
+    // The terminal that started the game closing ends it as an orderly quit does.
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        std::signal(number, OnTerminationSignal);
+    }
 
     std::string error;
     if (!window::Connect(error)) {
