@@ -1,5 +1,6 @@
 #include "platform/desktop/browser.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -20,10 +21,25 @@ void OpenInBrowser(const std::string& address) {
     std::string program = "xdg-open";
     std::string argument = address;
     char* const argv[] = {program.data(), argument.data(), nullptr};
+    // The browser gets none of the game's descriptors beyond the standard three: libraries open files without
+    // close-on-exec (OpenAL Soft's wave writer, for one), and a browser that lives on would hold them open.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addclosefrom_np(&files, 3);
+    // The game ignores SIGPIPE; the browser should not inherit that.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) == 0) {
+    if (posix_spawnp(&child, "xdg-open", &files, &attributes, argv, environ) == 0) {
         gChildren.push_back(child);
     }
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
 }
 
 void ReapFinishedBrowsers() {
