@@ -3,6 +3,7 @@
 
 #include <sndfile.h>
 
+#include <cmath>
 #include <random>
 
 #include "platform/core/decode.h"
@@ -109,6 +110,31 @@ TEST(PlatformDecodeSound, OtherSampleFormatsOfWaveFilesBecome16Bit) {
         EXPECT_GE(sound->samples.size(), 2u * 1000u) << subtype;
     }
     EXPECT_TRUE(Sound(SoundFileBytes(SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 8000, 1, 100)));
+}
+
+// A quiet sound stays quiet whatever its sample format: samples keep their amplitude against full scale, and
+// floating-point ones beyond it are clipped rather than the whole sound scaled down to fit (or a quiet one up).
+TEST(PlatformDecodeSound, SamplesKeepTheirAmplitudeAgainstFullScale) {
+    const std::vector<float> quiet = {0.1f, -0.1f, 0.5f, -0.25f};
+    const std::vector<int16_t> quietAt16Bit = {3277, -3277, 16384, -8192};
+    const struct {
+        const char* name;
+        int subtype;
+        std::vector<float> samples;
+        std::vector<int16_t> expected;
+    } cases[] = {
+        {"float", SF_FORMAT_FLOAT, quiet, quietAt16Bit},
+        {"double", SF_FORMAT_DOUBLE, quiet, quietAt16Bit},
+        {"24-bit", SF_FORMAT_PCM_24, quiet, quietAt16Bit},
+        {"float beyond full scale", SF_FORMAT_FLOAT, {0.1f, 1.0f, -1.0f, 1.5f, -40.0f},
+         {3277, 32767, -32768, 32767, -32768}},
+        {"float not a number", SF_FORMAT_FLOAT, {std::nanf(""), 0.5f}, {0, 16384}},
+    };
+    for (const auto& c : cases) {
+        const auto sound = Sound(SoundFileBytes(SF_FORMAT_WAV | c.subtype, 8000, 1, c.samples));
+        ASSERT_TRUE(sound) << c.name;
+        EXPECT_EQ(sound->samples, c.expected) << c.name;
+    }
 }
 
 TEST(PlatformDecodeSound, ATruncatedDataChunkGivesWhatIsThere) {

@@ -122,6 +122,11 @@ Bytes WavBytes(int32_t sampleRate, int32_t channels, const std::vector<int16_t>&
 }
 
 Bytes SoundFileBytes(int format, int32_t sampleRate, int32_t channels, int32_t frames) {
+    return SoundFileBytes(format, sampleRate, channels,
+                          std::vector<float>(static_cast<size_t>(frames) * static_cast<size_t>(channels), 0.0f));
+}
+
+Bytes SoundFileBytes(int format, int32_t sampleRate, int32_t channels, const std::vector<float>& samples) {
     MemoryWriter writer;
     SF_VIRTUAL_IO io{WriterLength, WriterSeek, WriterRead, WriterWrite, WriterTell};
     SF_INFO info{};
@@ -132,8 +137,7 @@ Bytes SoundFileBytes(int format, int32_t sampleRate, int32_t channels, int32_t f
     if (file == nullptr) {
         throw std::runtime_error(std::string("cannot write the sound fixture: ") + sf_strerror(nullptr));
     }
-    const std::vector<short> silence(static_cast<size_t>(frames) * static_cast<size_t>(channels), 0);
-    sf_writef_short(file, silence.data(), frames);
+    sf_write_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
     sf_close(file);
     return writer.bytes;
 }

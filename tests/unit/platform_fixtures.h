@@ -15,8 +15,10 @@ Bytes JpegBytes(int32_t w, int32_t h);
 Bytes BmpBytes(int32_t w, int32_t h);
 // A RIFF WAVE file of 16-bit PCM.
 Bytes WavBytes(int32_t sampleRate, int32_t channels, const std::vector<int16_t>& samples);
-// A sound file written by libsndfile in the given format (SF_FORMAT_* major | subtype), of `frames` silent frames.
+// A sound file written by libsndfile in the given format (SF_FORMAT_* major | subtype), of `frames` silent frames,
+// or of these interleaved samples (full scale 1.0).
 Bytes SoundFileBytes(int format, int32_t sampleRate, int32_t channels, int32_t frames);
+Bytes SoundFileBytes(int format, int32_t sampleRate, int32_t channels, const std::vector<float>& samples);
 
 // A temporary folder that is removed again with the object.
 class TempFolder {

@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -96,6 +98,16 @@ sf_count_t MemoryWrite(const void*, sf_count_t, void*) { return 0; }
 
 sf_count_t MemoryTell(void* user) { return static_cast<MemoryReader*>(user)->position; }
 
+// Every sample is read as a float of full scale 1.0, which integer samples map onto exactly, and floating-point
+// ones are at already: libsndfile's own conversion of floats to integers scales them by the file's loudest
+// sample instead, which plays a quiet sound at full volume. Beyond full scale is clipped; NaN is silence.
+int16_t SampleOfFullScale(float sample) {
+    if (std::isnan(sample)) {
+        return 0;
+    }
+    return static_cast<int16_t>(std::lrint(std::clamp(sample * 32768.0f, -32768.0f, 32767.0f)));
+}
+
 std::optional<DecodedImage> DecodeImage(const uint8_t* bytes, size_t size, const ImageAdmission& admit) {
     if (bytes == nullptr || size == 0 || size > INT_MAX) {
         return std::nullopt;
@@ -169,18 +181,15 @@ std::optional<DecodedSound> DecodeSoundMemory(const uint8_t* bytes, size_t size)
         sf_close(file);
         return std::nullopt;
     }
-    // Floating-point samples are scaled to the 16-bit range instead of being clipped.
-    sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
-
     DecodedSound sound;
     sound.sampleRate = info.samplerate;
     sound.channels = info.channels;
     // Read in chunks rather than trusting the header's frame count: a truncated file yields what it holds.
     constexpr sf_count_t ChunkFrames = 4096;
-    std::vector<int16_t> chunk(static_cast<size_t>(ChunkFrames * info.channels));
+    std::vector<float> chunk(static_cast<size_t>(ChunkFrames * info.channels));
     bool tooLong = false;
     for (;;) {
-        const sf_count_t frames = sf_readf_short(file, chunk.data(), ChunkFrames);
+        const sf_count_t frames = sf_readf_float(file, chunk.data(), ChunkFrames);
         if (frames <= 0) {
             break;
         }
@@ -189,7 +198,8 @@ std::optional<DecodedSound> DecodeSoundMemory(const uint8_t* bytes, size_t size)
             tooLong = true;
             break;
         }
-        sound.samples.insert(sound.samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(samples));
+        std::transform(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(samples),
+                       std::back_inserter(sound.samples), SampleOfFullScale);
     }
     sf_close(file);
     if (tooLong || sound.samples.empty()) {
