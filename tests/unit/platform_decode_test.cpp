@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <random>
@@ -84,6 +85,18 @@ TEST(PlatformDecodeImage, FilesGoThroughTheSamePath) {
     EXPECT_FALSE(DecodeImageFile(folder.Path() + "/missing.png"));
     EXPECT_FALSE(DecodeImageFile(folder.Path()));   // a folder
     EXPECT_FALSE(DecodeImageFile(""));
+}
+
+// Only regular files are read: a FIFO with no writer or a device where a data file should be is refused at
+// once, never waited on or read without end.
+TEST(PlatformDecode, AFifoOrADeviceIsRefusedWithoutWaiting) {
+    TempFolder folder;
+    const std::string fifo = folder.Path() + "/fifo.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+        EXPECT_FALSE(DecodeImageFile(path)) << path;
+        EXPECT_FALSE(DecodeSoundFile(path)) << path;
+    }
 }
 
 TEST(PlatformDecodeSound, Pcm16KeepsRateChannelsAndSamples) {

@@ -4,18 +4,19 @@
 #include "platform/core/jpeg_check.h"
 #include "platform/core/png_check.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
 #include <stb_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <system_error>
 
 namespace {
 
@@ -25,20 +26,39 @@ constexpr uintmax_t MaxFileBytes = uintmax_t{256} << 20;
 constexpr int64_t MaxSoundSamples = int64_t{48000} * 60 * 10 * 2;
 constexpr int32_t MaxSampleRate = 384000;
 
+// The file is opened once and judged by what was opened, so that nothing swapped in after a check can count:
+// without waiting for a writer (a FIFO) and without becoming the controlling terminal, and refused unless it
+// is a regular file of a size worth reading.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& fullPath) {
-    std::error_code error;
-    if (fullPath.empty() || !std::filesystem::is_regular_file(fullPath, error)) {
+    if (fullPath.empty()) {
         return std::nullopt;
     }
-    const uintmax_t size = std::filesystem::file_size(fullPath, error);
-    if (error || size == 0 || size > MaxFileBytes) {
+    const int descriptor = open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
         return std::nullopt;
     }
-    std::ifstream in(fullPath, std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        return std::nullopt;
+    std::optional<std::vector<uint8_t>> bytes;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+        static_cast<uintmax_t>(status.st_size) <= MaxFileBytes) {
+        bytes.emplace(static_cast<size_t>(status.st_size));
+        size_t done = 0;
+        while (done < bytes->size()) {
+            const ssize_t got = read(descriptor, bytes->data() + done, bytes->size() - done);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            done += static_cast<size_t>(got);
+        }
+        // Cut short while it was read: the file is not what it was, and only a whole one is taken.
+        if (done < bytes->size()) {
+            bytes.reset();
+        }
     }
+    close(descriptor);
     return bytes;
 }
 
