@@ -68,6 +68,31 @@ TEST_F(PicturePrefetchTest, EveryLoadGivesWhatMakingItThenWouldGive) {
     ExpectSameBlock(picture_prefetch::Load(small), small);
 }
 
+// A path the data folder refuses comes to Load as "": it gives nothing, never what is left of a picture taken
+// before. A picture whose size is refused gives nothing either, however far it was made.
+TEST_F(PicturePrefetchTest, RefusedPathsAndSizesGiveNothing) {
+    const std::string small = WritePng("small.png", 8, 1);
+    const std::string other = WritePng("other.png", 10, 2);
+    const std::string large = WritePng("large.png", 40, 3);   // beyond what may be held ahead
+    const std::string late = (folder / "late.png").string();
+    picture_prefetch::Start(folder.string(), 1000);
+    WritePng("late.png", 6, 4);
+    ExpectSameBlock(picture_prefetch::Load(small), small);
+    EXPECT_FALSE(picture_prefetch::Load(""));
+
+    std::vector<std::pair<int32_t, int32_t>> asked;
+    const auto refuse = [&asked](int32_t width, int32_t height) {
+        asked.emplace_back(width, height);
+        return false;
+    };
+    EXPECT_FALSE(picture_prefetch::Load(other, refuse));
+    EXPECT_FALSE(picture_prefetch::Load(large, refuse));
+    EXPECT_FALSE(picture_prefetch::Load(late, refuse));
+    EXPECT_FALSE(picture_prefetch::Load(small, refuse));
+    EXPECT_EQ(asked, (std::vector<std::pair<int32_t, int32_t>>{{10, 10}, {40, 40}, {6, 6}, {8, 8}}));
+    EXPECT_FALSE(picture_prefetch::Load(""));
+}
+
 // Loaded at once, while the workers are still busy, some pictures are made by Load itself: loaded again they
 // are made again, not waited for.
 TEST_F(PicturePrefetchTest, StoppingEndsTheWorkersAndEveryPictureLoadsTwice) {

@@ -75,8 +75,15 @@ TextureRegion RegionOfWhiteTexel() {
     return {entry.page, u, v, u, v};
 }
 
+// A picture the atlas has no room for is not decoded at all.
+std::optional<AtlasBlock> LoadBlock(const TextureAtlas& atlas, const std::string& path) {
+    return picture_prefetch::Load(DataPath(path), [&atlas](int32_t width, int32_t height) {
+        return atlas.HasRoomFor(width, height);
+    });
+}
+
 void LoadFont(Drawing& drawing) {
-    auto block = picture_prefetch::Load(DataPath(DefaultFontFile));
+    auto block = LoadBlock(*drawing.atlas, DefaultFontFile);
     const auto metrics = block ? FontOfPictureSize(block->pictureWidth, block->pictureHeight) : std::nullopt;
     if (!metrics) {
         Diagnose(std::string("cannot load the font ") + DefaultFontFile + ": the game shows no text");
@@ -153,7 +160,7 @@ ImageRef LoadImageFile(const std::string& path, int32_t frames, int32_t flags) {
     if (!gDrawing) {
         return nullptr;
     }
-    auto block = picture_prefetch::Load(DataPath(path));
+    auto block = LoadBlock(*gDrawing->atlas, path);
     if (!block) {
         return nullptr;
     }

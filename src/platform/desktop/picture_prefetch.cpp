@@ -18,6 +18,7 @@ constexpr unsigned MaxWorkers = 4;
 struct Job {
     std::string path;
     std::atomic<bool> claimed{false};
+    bool taken = false;        // by Load; only the main thread looks
     // Guarded by gMutex from here on.
     bool done = false;
     bool leftToLoad = false;   // beyond what may be held ahead: Load makes it
@@ -106,28 +107,33 @@ void Start(const std::string& folder, int64_t maxPixelsAhead) {
     }
 }
 
-std::optional<AtlasBlock> Load(const std::string& fullPath) {
-    const auto found = std::find_if(gJobs.begin(), gJobs.end(),
-                                    [&fullPath](const auto& job) { return job->path == fullPath; });
+std::optional<AtlasBlock> Load(const std::string& fullPath, const ImageAdmission& admit) {
+    const auto found = std::find_if(gJobs.begin(), gJobs.end(), [&fullPath](const auto& job) {
+        return !job->taken && job->path == fullPath;
+    });
     if (found == gJobs.end()) {
-        return MakeFromFile(fullPath);
+        return MakeFromFile(fullPath, admit);
     }
     Job& job = **found;
     // Taken either way: a second load of the same file makes it again, as it would without the prefetch.
+    job.taken = true;
     if (!job.claimed.exchange(true)) {
-        job.path.clear();
-        return MakeFromFile(fullPath);
+        return MakeFromFile(fullPath, admit);
     }
     std::unique_lock<std::mutex> lock(gMutex);
     gFinished.wait(lock, [&job] { return job.done; });
-    job.path.clear();
     gPixelsAhead -= job.pixels;
     job.pixels = 0;
     if (job.leftToLoad) {
         lock.unlock();
-        return MakeFromFile(fullPath);
+        return MakeFromFile(fullPath, admit);
     }
-    return std::move(job.result);
+    std::optional<AtlasBlock> block = std::move(job.result);
+    job.result.reset();
+    if (block && admit && !admit(block->pictureWidth, block->pictureHeight)) {
+        return std::nullopt;
+    }
+    return block;
 }
 
 void Stop() {

@@ -19,8 +19,9 @@ constexpr int64_t DefaultPixelsAhead = int64_t{8} << 20;
 // Every .png and .jpg (or .jpeg) file in the folder and below it.
 void Start(const std::string& folder, int64_t maxPixelsAhead = DefaultPixelsAhead);
 // The file's block: the one made ahead when there is one (waiting for it if it is still being made), else
-// made now. Nothing when the file cannot be decoded.
-std::optional<AtlasBlock> Load(const std::string& fullPath);
+// made now. Nothing when the file cannot be decoded, or when admit refuses the picture's size (then nothing
+// is decoded that was not already).
+std::optional<AtlasBlock> Load(const std::string& fullPath, const ImageAdmission& admit = {});
 // Stops the workers; what was not loaded is forgotten.
 void Stop();
 

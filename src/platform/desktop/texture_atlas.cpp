@@ -33,10 +33,17 @@ TextureAtlas::~TextureAtlas() {
     }
 }
 
+bool TextureAtlas::HasRoomFor(int32_t pictureWidth, int32_t pictureHeight) const {
+    const int32_t width = AtlasPacker::BlockSide(pictureWidth);
+    const int32_t height = AtlasPacker::BlockSide(pictureHeight);
+    return width <= maxSide_ && height <= maxSide_ && int64_t{width} * height <= texelsLeft_;
+}
+
 std::optional<int32_t> TextureAtlas::Add(AtlasBlock block) {
-    if (block.width > maxSide_ || block.height > maxSide_) {
+    if (!HasRoomFor(block.pictureWidth, block.pictureHeight)) {
         return std::nullopt;
     }
+    texelsLeft_ -= int64_t{block.width} * block.height;
     const auto picture = static_cast<int32_t>(entries_.size());
     entries_.emplace_back();
     waiting_.push_back({picture, std::move(block)});

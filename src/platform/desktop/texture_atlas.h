@@ -19,13 +19,21 @@ using AtlasEntry = TextureRegion;
 
 class TextureAtlas {
 public:
+    // What all pictures together may take, in texels of their blocks: a 4096 x 4096 page's worth (64 MiB, 85 MiB
+    // with the mipmap levels), seven times what the game's own need. The pictures stay for the whole run, and
+    // while they wait for a place they are held twice, once here and once by the driver: a data folder of huge
+    // pictures must not take the machine's memory.
+    static constexpr int64_t MaxTexels = int64_t{4096} * 4096;
+
     // No page is larger than maxTextureSide on either side.
     explicit TextureAtlas(int32_t maxTextureSide);
     ~TextureAtlas();
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
 
-    // The picture's number in the atlas; nothing when its block is larger than the GL can hold.
+    // Whether a picture of this size would be taken: its block fits a page, and the texels left.
+    bool HasRoomFor(int32_t pictureWidth, int32_t pictureHeight) const;
+    // The picture's number in the atlas; nothing when there is no room for it.
     std::optional<int32_t> Add(AtlasBlock block);
     // Packs and uploads what is waiting.
     void PlaceWaiting();
@@ -39,6 +47,7 @@ private:
         AtlasBlock block;
     };
     int32_t maxSide_;
+    int64_t texelsLeft_ = MaxTexels;
     std::vector<GLuint> textures_;
     std::vector<std::optional<AtlasEntry>> entries_;
     std::vector<Waiting> waiting_;
