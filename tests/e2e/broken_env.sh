@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The real game in a broken environment, one case at a time in a copy of its own: each picture, sound and the
-# font missing, replaced by garbage or cut in half; WAV files whose chunk sizes lie; the whole data folder
-# missing; no audio device; no display; a kept shader program that is garbage or cannot be kept; SIGTERM and
-# SIGINT during play. Every case must end either running normally (on screen, playable for a second, then
-# Escape or the signal gives status 0 with the wave output closed cleanly) or with one clear line and a
-# non-zero status: never by a signal, never hanging.
-# Usage: broken_env.sh BUILD_FOLDER   (KF_MATRIX_WORKERS sets how many cases run at once, each on its own Xvfb)
+# font missing, replaced by garbage or cut in half; WAV files whose chunk sizes lie; data files that are FIFOs or
+# devices; every picture huge; the whole data folder missing; no audio device; no display; a FIFO and links
+# where a game might keep a cache; standard output a pipe nobody reads, or standard output and error closed;
+# the logo's browser and the descriptors it gets; SIGTERM, SIGINT and SIGHUP during play. Every case must end
+# either running normally (on screen, playable for a second, then Escape or the signal gives status 0 with the
+# wave output closed cleanly) or with one clear line and a non-zero status: never by a signal, never hanging,
+# and never with a file written but its own output (the GL driver's shader cache is the driver's).
+# Usage: broken_env.sh BUILD_FOLDER   (KF_MATRIX_WORKERS sets how many cases run at once, each on its own Xvfb;
+# KF_MATRIX_CASES, a grep pattern, runs only the cases whose names match it)
 set -euo pipefail
 source "$(dirname "$0")/wave_config.bash"
 
@@ -24,15 +27,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for tool in Xvfb xdotool od; do
+for tool in Xvfb xdotool od convert; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)" >&2; exit 1; }
 done
 
 # --- the cases ---------------------------------------------------------------------------------------------------
 # One line each: name, how the copy is broken, the expected outcome (runs or refuses), what standard output must
-# hold (none, the one line of a missing picture, or any of those lines), and what standard error must hold.
+# hold (none, the one line of a missing picture, maybe that line, or the line of every picture), and what
+# standard error must hold.
 CASES=()
-add_case() { CASES+=("$1|$2|$3|$4|$5"); }
+add_case() { [[ -n "${KF_MATRIX_CASES:-}" ]] && ! grep -q -e "$KF_MATRIX_CASES" <<<"$1" || CASES+=("$1|$2|$3|$4|$5"); }
 
 pictures=$(cd "$BUILD/data" && find . -type f \( -name '*.png' -o -name '*.jpg' \) ! -name vesk_font.png |
     sed 's|^\./||' | sort)
@@ -43,6 +47,9 @@ for picture in $pictures; do
     add_case "garbage $picture" "garble $picture" runs "maybe-$line" none
     add_case "truncated $picture" "truncate $picture" runs "$line" none
 done
+add_case "germs/bullet4.png a FIFO" "fifo germs/bullet4.png" runs picture:germs/bullet4.png none
+add_case "germs/bkgrnd1.jpg a link to /dev/zero" "zero germs/bkgrnd1.jpg" runs picture:germs/bkgrnd1.jpg none
+add_case "every picture 8192 x 8192" "huge-pictures" runs every-picture none
 for sound in $sounds; do
     add_case "missing $sound" "remove $sound" runs none none
     add_case "garbage $sound" "garble $sound" runs none none
@@ -51,7 +58,9 @@ for sound in $sounds; do
     add_case "$sound data chunk past its end" "lie-data $sound" runs none none
     add_case "$sound format chunk past its end" "lie-format $sound" runs none none
 done
+add_case "sounds/zap.wav a FIFO" "fifo sounds/zap.wav" runs none none
 add_case "missing font" "remove vesk_font.png" runs none font
+add_case "font a FIFO" "fifo vesk_font.png" runs none font
 add_case "garbage font" "garble vesk_font.png" runs none font
 add_case "truncated font" "truncate vesk_font.png" runs none font
 add_case "no data folder" "remove-data" refuses none data
@@ -60,10 +69,14 @@ add_case "no audio backend" "audio-bogus" runs none audio
 add_case "OpenAL Soft's own defaults" "audio-defaults" runs none audio-if-no-card
 add_case "wave output unwritable" "audio-unwritable" runs none audio
 add_case "no display" "no-display" refuses none display
-add_case "garbage kept shader program" "cache-garbage" runs none none
-add_case "no folder for the kept program" "cache-unusable" runs none none
+add_case "a FIFO where a program cache would be" "cache-fifo" runs none none
+add_case "links where a program cache would be written" "cache-links" runs none none
+add_case "stdout a pipe nobody reads, a picture missing" "stdout-unread germs/Ship2Grey.png" runs unread none
+add_case "stdout and stderr closed, a picture missing" "streams-closed germs/Ship2Grey.png" runs closed closed
+add_case "the logo's browser" "logo" runs none none
 add_case "SIGTERM during play" "signal TERM" runs none none
 add_case "SIGINT during play" "signal INT" runs none none
+add_case "SIGHUP during play" "signal HUP" runs none none
 
 # --- breaking a copy -------------------------------------------------------------------------------------------
 # A little-endian 32-bit value written at a byte offset of a file.
@@ -89,6 +102,15 @@ break_copy() {
     local data=$1/data how=$2 file=${3:-}
     case $how in
         remove) rm "$data/$file" ;;
+        fifo) rm "$data/$file" && mkfifo "$data/$file" ;;
+        zero) ln -sf /dev/zero "$data/$file" ;;
+        # Every picture but the font a valid 8192 x 8192 one of its own kind.
+        huge-pictures)
+            local picture
+            for picture in $pictures; do
+                cp "$T/huge.${picture##*.}" "$data/$picture"
+            done
+            ;;
         # The file's first 32 bytes (its signature and the start of its header) kept, the rest random.
         garble)
             local size
@@ -117,6 +139,22 @@ wave_closed() {
 }
 
 # --- running one case ------------------------------------------------------------------------------------------
+# The most a game may hold when every picture is too large to load: it must not hold them all the same.
+PEAK_MIB_WITH_HUGE_PICTURES=600
+
+# launch FOLDER STREAMS ENVIRONMENT...: starts the copy's game in the background (its pid in PID), with standard
+# output and error in files, or standard output a pipe whose reader has gone, or both closed.
+launch() {
+    local dir=$1 streams=$2
+    shift 2
+    case $streams in
+        files) env "$@" "$dir/kelpfrazzle" >"$dir/stdout" 2>"$dir/stderr" & ;;
+        unread) env "$@" "$dir/kelpfrazzle" > >(true) 2>"$dir/stderr" & ;;
+        closed) env "$@" "$dir/kelpfrazzle" >&- 2>&- & ;;
+    esac
+    PID=$!
+}
+
 wait_until() {   # SECONDS COMMAND...: polls every 50 ms
     local deadline=$((SECONDS + $1))
     shift
@@ -146,10 +184,12 @@ ending() {
 # Standard output against what the case expects of it.
 output_as_expected() {
     local out=$1 want=$2 lines
+    case $want in unread | closed) return 0 ;; esac
     lines=$(wc -l <"$out")
     case $want in
         none) [ ! -s "$out" ] ;;
         picture:*) [ "$lines" -eq 1 ] && [ "$(cat "$out")" = "Image '${want#picture:}' failed to load!" ] ;;
+        every-picture) [ "$(sort "$out")" = "$(for p in $pictures; do echo "Image '$p' failed to load!"; done | sort)" ] ;;
         maybe-picture:*) [ ! -s "$out" ] || output_as_expected "$out" "${want#maybe-}" ;;
     esac
 }
@@ -157,6 +197,7 @@ output_as_expected() {
 # they cannot open ("AL lib: ...", "ALSA lib ..."), which are not the game's to silence.
 errors_as_expected() {
     local err=$1 want=$2 own
+    [ "$want" != closed ] || return 0
     own=$(grep -c '^kelpfrazzle: ' "$err" || true)
     case $want in
         none) [ ! -s "$err" ] ;;
@@ -174,8 +215,8 @@ errors_as_expected() {
 run_case() {
     local name how expect want_out want_err
     IFS='|' read -r name how expect want_out want_err <<<"${CASES[$1]}"
-    local dir=$T/case$1 signal="" outcome="" problem=""
-    mkdir -p "$dir"
+    local dir=$T/case$1 signal="" outcome="" problem="" streams=files logo=no
+    mkdir -p "$dir/home" "$dir/cache"
     cp "$BUILD/kelpfrazzle" "$dir/"
     cp -r "$BUILD/data" "$dir/data"
     write_wave_config "$dir/alsoft.conf" "$dir/out.wav"
@@ -191,27 +232,45 @@ run_case() {
             wave=no
             ;;
         no-display) environment=(-u DISPLAY "${environment[@]}") ;;
-        cache-garbage)
+        # Opened, a FIFO with no writer would block for ever.
+        cache-fifo) mkdir -p "$dir/cache/kelpfrazzle" && mkfifo "$dir/cache/kelpfrazzle/sprite-program.bin" ;;
+        # The cache file and its temporary names for the next few hundred processes, all links to one file.
+        cache-links)
+            local next n
+            echo target >"$dir/target"
             mkdir -p "$dir/cache/kelpfrazzle"
-            head -c 5000 /dev/urandom >"$dir/cache/kelpfrazzle/sprite-program.bin"
+            ln -s "$dir/target" "$dir/cache/kelpfrazzle/sprite-program.bin"
+            next=$(cat /proc/sys/kernel/ns_last_pid)
+            for ((n = next; n < next + 300; n++)); do
+                ln -s "$dir/target" "$dir/cache/kelpfrazzle/sprite-program.bin.$n"
+            done
             ;;
-        # A file where the game's folder would be: nothing can be kept.
-        cache-unusable) mkdir -p "$dir/cache" && : >"$dir/cache/kelpfrazzle" ;;
+        stdout-unread\ *) streams=unread && break_copy "$dir" remove "${how#* }" ;;
+        streams-closed\ *) streams=closed && break_copy "$dir" remove "${how#* }" ;;
+        # A browser that writes down the game's descriptors it was given (the listing itself opens one more).
+        logo)
+            logo=yes
+            mkdir "$dir/bin"
+            printf '#!/bin/sh\nexec ls /proc/self/fd >"%s"\n' "$dir/fds" >"$dir/bin/xdg-open"
+            chmod +x "$dir/bin/xdg-open"
+            environment+=(PATH="$dir/bin:$PATH")
+            ;;
         signal\ *) signal=${how#signal } ;;
         *) break_copy "$dir" $how ;;
     esac
-    # Each case keeps its linked shader program in a cache folder of its own.
-    environment+=(XDG_CACHE_HOME="$dir/cache")
+    # Each case has a home and a cache folder of its own, so that anything written there is seen.
+    environment+=(HOME="$dir/home" XDG_CACHE_HOME="$dir/cache")
 
-    env "${environment[@]}" "$dir/kelpfrazzle" >"$dir/stdout" 2>"$dir/stderr" &
-    local pid=$! status retried=""
+    touch "$dir/.started"
+    launch "$dir" "$streams" "${environment[@]}"
+    local pid=$PID status retried="" peak=""
     # Now and then, with many X servers starting and stopping on the machine, a connection to this case's
     # server fails outright; that is the machine, not the case, and such a start is tried once more.
     if [ "$expect" = runs ] && wait_until 10 shown_or_gone "$pid" && gone "$pid" &&
-        grep -q '^kelpfrazzle: cannot open the X display' "$dir/stderr"; then
+        grep -q '^kelpfrazzle: cannot open the X display' "$dir/stderr" 2>/dev/null; then
         ending "$pid" 1
-        env "${environment[@]}" "$dir/kelpfrazzle" >"$dir/stdout" 2>"$dir/stderr" &
-        pid=$!
+        launch "$dir" "$streams" "${environment[@]}"
+        pid=$PID
         retried=" (started twice: the first X connection failed)"
     fi
     if [ "$expect" = refuses ]; then
@@ -227,6 +286,14 @@ run_case() {
     else
         # A game: the start item, fire, F12 three times, a sweep left and right; the game is still there after it.
         sleep 0.2
+        if [ "$logo" = yes ]; then
+            xdotool mousemove $((W / 2)) $((H - 8)) click 1
+            if ! wait_until 5 test -s "$dir/fds"; then
+                problem="the logo started no browser"
+            elif [ "$(sort -n "$dir/fds" | tr '\n' ' ')" != "0 1 2 3 " ]; then
+                problem="the browser got descriptors $(sort -n "$dir/fds" | tr '\n' ' ')(0, 1, 2 and its listing's 3 expected)"
+            fi
+        fi
         xdotool mousemove $((W / 2)) 200 click 1
         sleep 0.2
         xdotool keydown ctrl key F12 key F12 key F12 keydown Left
@@ -238,6 +305,7 @@ run_case() {
             ending "$pid" 1
             problem="ended during play with status $STATUS"
         else
+            peak=$(awk '$1 == "VmHWM:" { printf "%d", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null || true)
             if [ -n "$signal" ]; then
                 kill -"$signal" "$pid"
             else
@@ -249,9 +317,17 @@ run_case() {
             elif [ "$wave" = yes ] && ! wave_closed "$dir/out.wav"; then
                 problem="the wave output was not closed: its header sizes do not match its length"
             fi
-            outcome="ran, status 0 after ${signal:+SIG}${signal:-Escape}$retried"
+            outcome="ran, status 0 after ${signal:+SIG}${signal:-Escape}, peak ${peak:-?} MiB$retried"
         fi
     fi
+    [ -n "$problem" ] || [ "$how" != cache-fifo ] || [ -p "$dir/cache/kelpfrazzle/sprite-program.bin" ] ||
+        problem="the FIFO is gone"
+    [ -n "$problem" ] || [ "$how" != huge-pictures ] || [ "${peak:-0}" -lt "$PEAK_MIB_WITH_HUGE_PICTURES" ] ||
+        problem="peak memory $peak MiB with pictures too large to load"
+    local written
+    written=$(cd "$dir" && find . -newer .started ! -type d ! -path ./stdout ! -path ./stderr ! -path ./out.wav \
+        ! -path ./fds ! -path './cache/mesa_shader_cache*' | head -n 3 | tr '\n' ' ')
+    [ -n "$problem" ] || [ -z "$written" ] || problem="files written: $written"
     [ -n "$problem" ] || output_as_expected "$dir/stdout" "$want_out" ||
         problem="standard output: $(head -c 300 "$dir/stdout" | tr '\n' '/')"
     [ -n "$problem" ] || errors_as_expected "$dir/stderr" "$want_err" ||
@@ -277,6 +353,10 @@ worker() {
     kill "$xvfb"
     wait "$xvfb" 2>/dev/null || true
 }
+
+# Valid pictures far beyond what the game may hold, one of each kind, copied wherever a case needs them.
+"$BUILD/kf_solid_picture" 8192 8192 "$T/huge.png"
+"$BUILD/kf_solid_picture" 8192 8192 "$T/huge.jpg"
 
 for ((w = 0; w < WORKERS; w++)); do
     worker "$w" >"$T/results$w" &
