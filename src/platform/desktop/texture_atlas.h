@@ -20,9 +20,9 @@ using AtlasEntry = TextureRegion;
 class TextureAtlas {
 public:
     // What all pictures together may take, in texels of their blocks: a 4096 x 4096 page's worth (64 MiB, 85 MiB
-    // with the mipmap levels), seven times what the game's own need. The pictures stay for the whole run, and
-    // while they wait for a place they are held twice, once here and once by the driver: a data folder of huge
-    // pictures must not take the machine's memory.
+    // with the mipmap levels), seven times what the game's own need. Pictures stay for the whole run, a software
+    // driver keeps its textures in the machine's memory, and until their first frame they wait here as well:
+    // a data folder of huge pictures must not take the machine's memory.
     static constexpr int64_t MaxTexels = int64_t{4096} * 4096;
 
     // No page is larger than maxTextureSide on either side.
