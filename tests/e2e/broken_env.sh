@@ -27,7 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for tool in Xvfb xdotool od convert; do
+for tool in Xvfb xdotool od; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps installs it)" >&2; exit 1; }
 done
 
@@ -36,7 +36,9 @@ done
 # hold (none, the one line of a missing picture, maybe that line, or the line of every picture), and what
 # standard error must hold.
 CASES=()
-add_case() { [[ -n "${KF_MATRIX_CASES:-}" ]] && ! grep -q -e "$KF_MATRIX_CASES" <<<"$1" || CASES+=("$1|$2|$3|$4|$5"); }
+add_case() {
+    [[ -n "${KF_MATRIX_CASES:-}" ]] && ! grep -q -e "$KF_MATRIX_CASES" <<<"$1" || CASES+=("$1|$2|$3|$4|$5")
+}
 
 pictures=$(cd "$BUILD/data" && find . -type f \( -name '*.png' -o -name '*.jpg' \) ! -name vesk_font.png |
     sed 's|^\./||' | sort)
@@ -189,7 +191,8 @@ output_as_expected() {
     case $want in
         none) [ ! -s "$out" ] ;;
         picture:*) [ "$lines" -eq 1 ] && [ "$(cat "$out")" = "Image '${want#picture:}' failed to load!" ] ;;
-        every-picture) [ "$(sort "$out")" = "$(for p in $pictures; do echo "Image '$p' failed to load!"; done | sort)" ] ;;
+        every-picture)
+            [ "$(sort "$out")" = "$(for p in $pictures; do echo "Image '$p' failed to load!"; done | sort)" ] ;;
         maybe-picture:*) [ ! -s "$out" ] || output_as_expected "$out" "${want#maybe-}" ;;
     esac
 }
@@ -290,8 +293,11 @@ run_case() {
             xdotool mousemove $((W / 2)) $((H - 8)) click 1
             if ! wait_until 5 test -s "$dir/fds"; then
                 problem="the logo started no browser"
-            elif [ "$(sort -n "$dir/fds" | tr '\n' ' ')" != "0 1 2 3 " ]; then
-                problem="the browser got descriptors $(sort -n "$dir/fds" | tr '\n' ' ')(0, 1, 2 and its listing's 3 expected)"
+            else
+                local descriptors
+                descriptors=$(sort -n "$dir/fds" | tr '\n' ' ')
+                [ "$descriptors" = "0 1 2 3 " ] ||
+                    problem="the browser got descriptors $descriptors(0, 1, 2 and its listing's 3 expected)"
             fi
         fi
         xdotool mousemove $((W / 2)) 200 click 1
