@@ -2,6 +2,7 @@
 // give, whether the workers made it, it was beyond what they may hold, it was never listed, or it is damaged;
 // and stopping with pictures never loaded neither hangs nor leaks.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
@@ -16,9 +17,9 @@ namespace {
 
 class PicturePrefetchTest : public testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("kf_prefetch_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                    "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    // Each test runs in a process of its own, and two of them may well put the fixture at the same address
+    // (they did under the sanitizers): the process id tells their folders apart.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kf_prefetch_" + std::to_string(getpid()));
 
     void SetUp() override { std::filesystem::create_directories(folder / "below"); }
     void TearDown() override {
